@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/Device.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
@@ -11,6 +13,7 @@ class Audio;
 class Clock;
 class DataFolder;
 class Http;
+struct Journal;
 class Renderer;
 class Resources;
 class TextShaper;
@@ -28,9 +31,13 @@ struct Platform {
     Http* http = nullptr;
     Clock* clock = nullptr;
     Workers* workers = nullptr;
+    /// Null in the real game. When there is one, the stand-in services write to it in place of reaching outside.
+    Journal* journal = nullptr;
     Random random;
     Device device;
     Settings settings;
+    /// The game calls this once a first start has written its defaults, so that whoever started it can override them.
+    std::function<void()> afterFirstInstall = [] {};
 };
 
 /// Makes a platform the one that `platform()` answers, for as long as this lives.
