@@ -1,0 +1,71 @@
+#include "scenery/Jpeg.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+// Needs <cstdio> before it.
+#include <jpeglib.h>
+
+#include "scenery/Chance.h"
+
+namespace lexmoor::scenery {
+namespace {
+
+constexpr int kQuality = 92;
+/// A grain too fine to see, in levels from darkest to lightest, that breaks up the bands of a slow gradient.
+constexpr int kGrainLevels = 3;
+
+void AddGrain(std::span<const uint32_t> pixels, int y, std::vector<JSAMPLE>& samples) {
+    samples.clear();
+    uint64_t key = static_cast<uint64_t>(y) << 16;
+    for (const uint32_t pixel : pixels) {
+        const int grain = static_cast<int>(Scramble(key++) * kGrainLevels) - kGrainLevels / 2;
+        for (const int shift : {16, 8, 0})
+            samples.push_back(std::clamp(static_cast<int>(pixel >> shift & 255) + grain, 0, 255));
+    }
+}
+
+void Configure(jpeg_compress_struct& jpeg, int width, int height) {
+    jpeg.image_width = width;
+    jpeg.image_height = height;
+    jpeg.input_components = 3;
+    jpeg.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, kQuality, TRUE);
+    jpeg.optimize_coding = TRUE;
+    // Colour at full resolution: flat shapes show fringes otherwise.
+    jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
+}
+
+}  // namespace
+
+std::string EncodeJpeg(const Canvas& picture, double top, double bottom) {
+    const int rows = std::min(picture.ToPixels(bottom - top), picture.height());
+    const int first = std::clamp(picture.ToPixels(top), 0, picture.height() - rows);
+
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&jpeg, &buffer, &size);
+    Configure(jpeg, picture.width(), rows);
+
+    jpeg_start_compress(&jpeg, TRUE);
+    std::vector<JSAMPLE> samples;
+    for (int y = first; y < first + rows; ++y) {
+        AddGrain(picture.Row(y), y, samples);
+        JSAMPROW row = samples.data();
+        jpeg_write_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+
+    std::string bytes(reinterpret_cast<const char*>(buffer), size);
+    std::free(buffer);
+    return bytes;
+}
+
+}  // namespace lexmoor::scenery

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "scenery/Canvas.h"
+
+namespace lexmoor::scenery {
+
+/// The bytes of a JPEG file that shows the picture from `top` to `bottom`, in picture units.
+std::string EncodeJpeg(const Canvas& picture, double top = 0, double bottom = kHeight);
+
+}  // namespace lexmoor::scenery

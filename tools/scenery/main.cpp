@@ -1,0 +1,81 @@
+#include <stdexcept>
+
+#include "scenery/Jpeg.h"
+#include "scenery/Painter.h"
+#include "toolkit/Parallel.h"
+#include "toolkit/Process.h"
+#include "toolkit/Stamp.h"
+
+namespace lexmoor::scenery {
+namespace {
+
+using toolkit::Path;
+
+constexpr const char* kUsage = "usage: lexmoor-scenery RECIPES TOOL_SOURCES RESOURCES";
+constexpr int kPixelWidth = 1200;
+constexpr double kRowHeight = 605;
+
+/// One recipe and the files that are made from it.
+class Job {
+public:
+    Job(const Path& recipeFile, const Path& resources)
+        : name_(recipeFile.stem().string()),
+          resources_(resources),
+          text_(toolkit::ReadFile(recipeFile)),
+          recipe_(ParseRecipe(text_)) {}
+
+    std::vector<Path> Products() const {
+        if (recipe_.rowCentre) return {PictureFile(), RowFile()};
+        return {PictureFile()};
+    }
+
+    void UpdateProducts(const std::string& toolHash) const {
+        toolkit::Stamp stamp(resources_, "scenery/" + name_);
+        if (stamp.Add(toolHash).Add(text_).IsCurrent(Products())) return;
+
+        const Canvas picture = PaintPicture(recipe_, kPixelWidth);
+        CheckLegibility(picture, recipe_.tone);
+        toolkit::WriteFile(PictureFile(), EncodeJpeg(picture));
+        if (const auto centre = recipe_.rowCentre) {
+            toolkit::WriteFile(RowFile(), EncodeJpeg(picture, *centre - kRowHeight / 2, *centre + kRowHeight / 2));
+        }
+        stamp.Save();
+    }
+
+private:
+    Path PictureFile() const { return resources_ / "Backgrounds" / (name_ + ".jpg"); }
+    Path RowFile() const { return resources_ / "Backgrounds/Rows" / (name_ + ".jpg"); }
+
+    std::string name_;
+    Path resources_;
+    std::string text_;
+    Recipe recipe_;
+};
+
+void MakeBackgrounds(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 3) throw std::runtime_error(kUsage);
+    const std::vector<Path> recipes = toolkit::ListFiles(arguments[0], ".scene");
+    if (recipes.empty()) throw std::runtime_error("no recipes in " + arguments[0]);
+    const std::string toolHash = toolkit::HashFolder(arguments[1]);
+    const Path resources = arguments[2];
+
+    std::vector<std::vector<Path>> products(recipes.size());
+    toolkit::ParallelFor(recipes.size(), [&](size_t i) {
+        try {
+            const Job job(recipes[i], resources);
+            job.UpdateProducts(toolHash);
+            products[i] = job.Products();
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(recipes[i].string() + ": " + error.what());
+        }
+    });
+
+    std::vector<Path> wanted;
+    for (const auto& files : products) wanted.insert(wanted.end(), files.begin(), files.end());
+    toolkit::RemoveOtherFiles(resources / "Backgrounds", wanted);
+}
+
+}  // namespace
+}  // namespace lexmoor::scenery
+
+int main(int argc, char** argv) { return lexmoor::toolkit::RunTool(argc, argv, lexmoor::scenery::MakeBackgrounds); }
