@@ -12,7 +12,7 @@
 namespace lexmoor::scenery {
 namespace {
 
-constexpr int kQuality = 92;
+constexpr int kQuality = 93;
 /// A grain too fine to see, in levels from darkest to lightest, that breaks up the bands of a slow gradient.
 constexpr int kGrainLevels = 3;
 
@@ -34,8 +34,6 @@ void Configure(jpeg_compress_struct& jpeg, int width, int height) {
     jpeg_set_defaults(&jpeg);
     jpeg_set_quality(&jpeg, kQuality, TRUE);
     jpeg.optimize_coding = TRUE;
-    // Colour at full resolution: flat shapes show fringes otherwise.
-    jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
 }
 
 }  // namespace

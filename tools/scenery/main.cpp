@@ -11,7 +11,7 @@ namespace {
 
 using toolkit::Path;
 
-constexpr const char* kUsage = "usage: lexmoor-scenery RECIPES TOOL_SOURCES RESOURCES";
+constexpr const char* kUsage = "usage: lexmoor-scenery PROJECT_FOLDER RESOURCES_FOLDER";
 constexpr int kPixelWidth = 1200;
 constexpr double kRowHeight = 605;
 
@@ -53,11 +53,12 @@ private:
 };
 
 void MakeBackgrounds(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 3) throw std::runtime_error(kUsage);
-    const std::vector<Path> recipes = toolkit::ListFiles(arguments[0], ".scene");
-    if (recipes.empty()) throw std::runtime_error("no recipes in " + arguments[0]);
-    const std::string toolHash = toolkit::HashFolder(arguments[1]);
-    const Path resources = arguments[2];
+    if (arguments.size() != 2) throw std::runtime_error(kUsage);
+    const Path project = arguments[0], resources = arguments[1];
+    const Path folder = project / "content/art/backgrounds";
+    const std::vector<Path> recipes = toolkit::ListFiles(folder, ".scene");
+    if (recipes.empty()) throw std::runtime_error("no recipes in " + folder.string());
+    const std::string toolHash = toolkit::HashFolder(project / "tools/scenery");
 
     std::vector<std::vector<Path>> products(recipes.size());
     toolkit::ParallelFor(recipes.size(), [&](size_t i) {
