@@ -1,0 +1,49 @@
+#include "platform/desktop/video/TextureCache.h"
+
+#include "platform/Log.h"
+
+namespace lexmoor {
+namespace {
+
+/// Long enough for what blinks or pulses to find its pixels again.
+constexpr int kFramesKeptUnseen = 300;
+/// Dragging the window's corner makes a new set of textures every frame.
+constexpr size_t kMostUnseenBytes = 48 << 20;
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+SDL_Texture* TextureCache::Get(const PictureRef& picture, float pixelsPerUnit) {
+    Entry& entry = entries_[{picture.get(), pixelsPerUnit}];
+    if (!entry.picture) entry = Upload(picture, pixelsPerUnit);
+    entry.lastFrame = frame_;
+    return entry.texture.get();
+}
+
+void TextureCache::EndFrame() {
+    size_t unseenBytes = 0;
+    for (const auto& [key, entry] : entries_) unseenBytes += entry.lastFrame == frame_ ? 0 : entry.bytes;
+    const int64_t oldestKept = unseenBytes > kMostUnseenBytes ? frame_ : frame_ - kFramesKeptUnseen;
+    std::erase_if(entries_, [&](const auto& each) { return each.second.lastFrame < oldestKept; });
+    ++frame_;
+}
+
+TextureCache::Entry TextureCache::Upload(const PictureRef& picture, float pixelsPerUnit) const {
+    const Bitmap bitmap = picture->Rasterize(pixelsPerUnit);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    if (!texture) {
+        LogError("Cannot draw a picture of {0} by {1} pixels: {2}", bitmap.width, bitmap.height, SDL_GetError());
+        return {picture};
+    }
+    SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * sizeof(uint32_t));
+    SDL_SetTextureBlendMode(texture, PremultipliedBlend());
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return {picture, decltype(Entry::texture)(texture), bitmap.pixels.size() * sizeof(uint32_t)};
+}
+
+}  // namespace lexmoor
