@@ -98,8 +98,7 @@ void SqlitePreferences::SetAside(const StoreError& damage) {
     fs::rename(path_, aside, failure);
     if (failure) return;
     LogError("The saved game is damaged ({0}); it is set aside as {1}", damage.what(), aside);
-    // At once, or a kill before the next save would leave no store, and that reads as a new player.
-    fs::copy_file(goodCopyPath_, path_, absent);
+    commitsUntilRetry_ = 1;  // There is no store now, and after a kill that would read as a new player.
 }
 
 void SqlitePreferences::KeepGoodCopy() const {

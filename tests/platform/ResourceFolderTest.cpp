@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "platform/desktop/Pixels.h"
+#include "platform/desktop/resources/ResourceFolder.h"
+#include "platform/desktop/video/OffscreenRenderer.h"
+#include "support/CapturedLog.h"
+#include "support/TempFolder.h"
+#include "support/TestResources.h"
+
+namespace lexmoor {
+namespace {
+
+using testing::ElementsAre;
+
+struct ResourceFiles : testing::Test {
+    void Zip(const std::string& arguments) {
+        ASSERT_EQ(std::system(Format("cd '{0}' && zip -q {1}", folder.Path(), arguments).c_str()), 0);
+    }
+
+    TempFolder folder;
+    ResourceFolder resources{folder.Path()};
+    CapturedLog log;
+};
+
+TEST_F(ResourceFiles, AnArchiveGivesItsFirstEntryWholeOrAnError) {
+    const std::string text = "слово คำ शब्द كلمة ことば " + std::string(5000, 'w');
+    folder.Write("first", text);
+    folder.Write("second", "other");
+    Zip("-P secret locked.zip first second");
+    Zip("-0 plain.zip first");
+    EXPECT_EQ(resources.ReadArchive("locked", "secret").bytes, text);
+    EXPECT_EQ(resources.ReadArchive("plain", "").bytes, text);
+
+    std::string plain = folder.Read("plain.zip");
+    folder.Write("cut.zip", plain.substr(0, plain.size() / 2));
+    plain[plain.size() / 2] = 'x';
+    folder.Write("altered.zip", plain);
+    const std::pair<const char*, const char*> bad[] = {
+        {"locked", "wrong"}, {"locked", ""}, {"missing", ""}, {"cut", ""}, {"altered", ""}};
+    for (const auto& [path, password] : bad) {
+        const ArchiveContent content = resources.ReadArchive(path, password);
+        EXPECT_EQ(content.bytes, std::nullopt) << path;
+        EXPECT_THAT(content.error, testing::HasSubstr(path));
+    }
+}
+
+TEST_F(ResourceFiles, ACaptureBlendsAndClipsAndReadsBackAsASprite) {
+    DrawList frame;
+    const auto cover = [&](uint8_t red, uint8_t blue, uint8_t alpha, Rect clip) {
+        frame.batches.push_back({PlainPicture({1, 1}), 1, clip, static_cast<int>(frame.vertices.size()), 4});
+        for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}})
+            frame.vertices.push_back({corner * 2, corner, red, 0, blue, alpha});
+    };
+    cover(255, 0, 255, {{0, 0}, {2, 1}});
+    cover(0, 128, 128, {{1, 0}, {2, 2}});
+    ASSERT_TRUE(OffscreenRenderer({2, 2}).Capture(frame, folder / "shot.png"));
+
+    folder.Write("shot.sprite", "20 10 1 2 3 4\n");
+    const PictureRef sprite = resources.LoadPicture("shot");
+    EXPECT_EQ(sprite, resources.LoadPicture("shot"));
+    EXPECT_EQ(sprite->Size(), Vec2(20, 10));
+    EXPECT_EQ(sprite->Border(), (Insets{1, 2, 3, 4}));
+    EXPECT_THAT(sprite->Rasterize(5).pixels, ElementsAre(0xffff0000, 0xff7f0080, 0xff000000, 0xff000080));
+}
+
+TEST_F(ResourceFiles, BrokenPicturesAreLoggedAndShowNothing) {
+    folder.Write("photo.jpg", "no picture");
+    folder.Write("short.sprite", "20 10");
+    folder.Write("lost.sprite", "20 10 0 0 0 0");
+    for (const char* path : {"photo", "short", "missing"}) EXPECT_EQ(resources.LoadPicture(path), nullptr) << path;
+    EXPECT_THAT(resources.LoadPicture("lost")->Rasterize(1).pixels, ElementsAre(0));
+    EXPECT_EQ(log.Errors().size(), 3);
+}
+
+TEST(Pixels, ShrinkingAveragesTheAreaCovered) {
+    const Bitmap stripes{3, 2, {0xff0000f0, 0xff00003c, 0, 0xff0000f0, 0xff00003c, 0}};
+    EXPECT_THAT(Shrink(stripes, 2, 1).pixels, ElementsAre(0xff0000b4, 0x55000014));
+}
+
+}  // namespace
+}  // namespace lexmoor
