@@ -25,7 +25,9 @@ public:
 private:
     template <class Variable>
     static void Remember(Variable& variable) {
-        if constexpr (std::is_copy_assignable_v<Variable>) {
+        if constexpr (requires { variable.store(variable.load()); }) {
+            Resets().push_back([&variable, initial = variable.load()] { variable.store(initial); });
+        } else if constexpr (std::is_copy_assignable_v<Variable>) {
             Resets().push_back([&variable, initial = variable] { variable = initial; });
         } else {
             Resets().push_back([&variable] { variable = Variable(); });

@@ -9,11 +9,16 @@
 
 namespace lexmoor {
 
+class AdSdk;
+class Analytics;
+class AppOpenAds;
 class Audio;
 class Clock;
 class DataFolder;
 class Http;
+class Intents;
 struct Journal;
+class Notifications;
 class Renderer;
 class Resources;
 class TextShaper;
@@ -31,6 +36,12 @@ struct Platform {
     Http* http = nullptr;
     Clock* clock = nullptr;
     Workers* workers = nullptr;
+    // A port may lack any of these five, and the game then does without.
+    AdSdk* adSdk = nullptr;
+    AppOpenAds* appOpenAds = nullptr;
+    Analytics* analytics = nullptr;
+    Notifications* notifications = nullptr;
+    Intents* intents = nullptr;
     /// Null in the real game. When there is one, the stand-in services write to it in place of reaching outside.
     Journal* journal = nullptr;
     Random random;
