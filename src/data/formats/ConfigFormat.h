@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "data/ConfigClass.h"
+
+namespace lexmoor {
+
+/// Nothing when the text is no JSON object, has a member of the wrong type, or lacks `Update`. Any other missing
+/// member is 0 or empty.
+std::optional<ConfigClass> ParseConfig(std::string_view json);
+
+/// How often an app version such as "1.5" is to show the update dialog; nothing when no entry names it.
+std::optional<int> RemindTimesOf(const UpdateBean& update, std::string_view appVersion);
+
+/// The country of a geolocation service's answer.
+std::optional<std::string> ParseCountryCode(std::string_view json);
+
+}  // namespace lexmoor
