@@ -1,0 +1,199 @@
+#include "pack/Plan.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "pack/levels/BibleLevels.h"
+#include "pack/levels/CrossLevels.h"
+#include "pack/levels/GridLevels.h"
+#include "pack/levels/LinkLevels.h"
+#include "pack/levels/Masks.h"
+#include "pack/levels/PuzzleLevels.h"
+#include "pack/menus/Chapters.h"
+#include "pack/menus/Texts.h"
+#include "pack/words/BonusList.h"
+#include "pack/words/EnglishKinship.h"
+#include "pack/words/Meanings.h"
+
+namespace lexmoor::pack {
+namespace {
+
+using Made = std::vector<std::string>;
+using std::filesystem::exists;
+
+constexpr std::string_view kWordNet = "wordnet-base/usr/share/wordnet";
+const std::map<std::string_view, std::string_view> kScriptures = {
+    {"en", "sword-text-web/usr/share/sword/modules/texts/ztext/engWEB2015eb"},
+    {"es", "sword-text-sparv/usr/share/sword/modules/texts/ztext/spaRV1909eb"},
+};
+
+/// One language's jobs. Each `Make` function returns the texts of one job's products.
+class Planner {
+public:
+    Planner(const Folders& folders, const Language& language) : folders_(folders), language_(language) {}
+
+    std::vector<Job> Jobs() const {
+        std::vector<Job> jobs = {
+            JobOf("texts", {Own("texts"), English("texts")}, {{Named("Localization/{}/texts.json")}},
+                  &Planner::MakeTexts),
+            JobOf("chapters", {English("chapters.txt"), Own("chapter_names.txt")},
+                  {{Named("Data/Chapter/chapters_{}.zip")}}, &Planner::MakeChapters),
+        };
+        if (exists(Own("themes.txt")) || exists(Own("titles.txt"))) {
+            AddWordJobs(jobs);
+        } else {
+            fmt::print(stderr, "warning: {} has no themes, so it gets no levels\n", language_.code);
+        }
+        if (language_.IsEnglish()) AddSharedJobs(jobs);
+        return jobs;
+    }
+
+private:
+    void AddWordJobs(std::vector<Job>& jobs) const {
+        jobs.push_back(JobOf("grid", WordInputs({"first_level.txt", "titles.txt"}),
+                             {{Named("Data/Level/{}_level.zip")}}, &Planner::MakeGrid));
+
+        std::vector<Product> products = {{Named("Data/Bonus/{}_dict.zip")}, {Named(".reports/{}_spelling.txt")}};
+        if (language_.wheels > 0) products.push_back({Named("Data/Connect/{}_wordlevels.zip")});
+        jobs.push_back(JobOf("words", LexiconInputs(), products, &Planner::MakeWords));
+
+        if (kScriptures.contains(language_.code)) {
+            jobs.push_back(JobOf("bible", LexiconInputs({"bible.txt"}), {{Named("Data/Bible/bible_level_{}.zip")}},
+                                 &Planner::MakeBible));
+        }
+    }
+
+    void AddSharedJobs(std::vector<Job>& jobs) const {
+        const std::vector<Job> shared = {
+            JobOf("config", {ConfigFile()}, {{"Data/lm_config.json"}, {"LocalizationConfig.json"}},
+                  &Planner::MakeConfig),
+            JobOf("regional_chapters", {Own("chapters.txt")},
+                  {{"Data/Chapter/chapters_en_India_B.zip"}, {"Data/Chapter/chapters_en_India_C.zip"}},
+                  &Planner::MakeRegionalChapters),
+            JobOf("masks", {MasksFile()}, {{"Data/DCELayout.zip"}}, &Planner::MakeMasks),
+            JobOf("meanings", WordInputs(), {{"Data/word_meanings.zip"}}, &Planner::MakeMeanings),
+            JobOf("cross", LexiconInputs(), {{"Data/Cross/en_levels.zip"}}, &Planner::MakeCross),
+            JobOf("puzzle", WordInputs({"associations.txt", "analogies.txt", "clues.txt", "bridges.txt"}),
+                  {{"Data/Puzzle/wordpuzzlelevels.zip"}}, &Planner::MakePuzzle),
+            JobOf("link", WordInputs({"pairs.txt", "link_first.txt"}), {{"Data/linkmode.zip"}}, &Planner::MakeLink),
+        };
+        jobs.insert(jobs.end(), shared.begin(), shared.end());
+    }
+
+    Made MakeTexts() const {
+        const Texts english = Texts::Load(English("texts"));
+        if (!exists(Own("texts"))) return {english.Document()};
+        const Texts own = Texts::Load(Own("texts"));
+        own.CheckAgainst(english, language_.code);
+        return {own.Document()};
+    }
+
+    Made MakeChapters() const {
+        const auto chapters = ReadChapters(SourceFile::Read(English("chapters.txt")));
+        const Path names = Own("chapter_names.txt");
+        return {ChaptersDocument(exists(names) ? Rename(chapters, SourceFile::Read(names)) : chapters)};
+    }
+
+    /// Two test groups start among other scenery: by the sea, and in the rainforest.
+    Made MakeRegionalChapters() const {
+        const auto chapters = ReadChapters(SourceFile::Read(Own("chapters.txt")));
+        return {ChaptersDocument(OpeningOn(chapters, "PALM")), ChaptersDocument(OpeningOn(chapters, "LUSH"))};
+    }
+
+    Made MakeConfig() const { return {toolkit::ReadFile(ConfigFile()), LocalizationConfig()}; }
+
+    Made MakeMasks() const { return {JoinLines(MaskLines(SourceFile::Read(MasksFile())))}; }
+
+    Made MakeGrid() const {
+        const WordRules rules = WordRules::Load(folders_, language_);
+        const GridLevel first = ReadFirstLevel(SourceFile::Read(Own("first_level.txt")), language_, rules);
+        std::vector<std::string> lines;
+        for (const auto& level : MakeGridLevels(first, LoadThemes(folders_, language_, rules), language_.gridLevels)) {
+            lines.push_back(level.Line());
+        }
+        return {JoinLines(lines)};
+    }
+
+    /// The bonus list must hold the words on the wheels, so the two are made together.
+    Made MakeWords() const {
+        const Lexicon lexicon = Lexicon::Load(folders_, language_);
+        Random random(Named("connect {}"));
+        const std::vector<Wheel> wheels = MakeWheels(lexicon.common, language_.wheels, random);
+        Words letters;
+        for (const Wheel& wheel : wheels) letters.push_back(wheel.letters);
+        return {Join(BonusList(lexicon, letters), "\n"), lexicon.SpellingReport(),
+                JoinLines(ConnectLines(wheels, random))};
+    }
+
+    Made MakeCross() const {
+        Random random("cross");
+        const auto wheels = MakeWheels(Lexicon::Load(folders_, language_).common, kCrossLevels, random);
+        return {CrossDocument(wheels, random)};
+    }
+
+    Made MakeMeanings() const {
+        const Lexicon lexicon = Lexicon::Load(folders_, language_);
+        std::set<Word> words(lexicon.dictionary.words.begin(), lexicon.dictionary.words.end());
+        for (const Theme& theme : lexicon.themes) words.insert(theme.words.begin(), theme.words.end());
+        std::erase_if(words, [&](const Word& word) { return lexicon.rules.blocked.Holds(word); });
+        return {MeaningsDocument(words, WordNet(folders_.sources / kWordNet), lexicon.rules.blocked)};
+    }
+
+    Made MakeBible() const {
+        const VerseGuide guide = VerseGuide::Read(SourceFile::Read(Own("bible.txt")));
+        const auto verses = ReadScripture(folders_.sources / kScriptures.at(language_.code));
+        return {JoinLines(BibleLines(verses, guide, Lexicon::Load(folders_, language_), kBibleLevels))};
+    }
+
+    Made MakePuzzle() const {
+        const WordRules rules = WordRules::Load(folders_, language_);
+        return {JoinLines(PuzzleLines(PuzzleSources::Load(folders_, rules), rules.blocked, kPuzzleLevels))};
+    }
+
+    Made MakeLink() const {
+        const Lexicon lexicon = Lexicon::Load(folders_, language_);
+        const WordNet wordNet(folders_.sources / kWordNet);
+        const std::string first = ReadFirstLinkLevel(SourceFile::Read(Own("link_first.txt")), lexicon.rules);
+        const std::vector<Pair> pairs = ReadPairs(SourceFile::Read(Own("pairs.txt")), lexicon.rules);
+        return {JoinLines(LinkLines(first, pairs, EnglishKinship(lexicon, wordNet), kLinkLevels))};
+    }
+
+    Job JobOf(std::string_view name, std::vector<Path> inputs, std::vector<Product> products,
+              Made (Planner::*make)() const) const {
+        return {fmt::format("{}/{}", language_.code, name), std::move(inputs), std::move(products),
+                [planner = *this, make] { return (planner.*make)(); }};
+    }
+
+    /// The files behind the themes and the word rules, and some of the language's own.
+    std::vector<Path> WordInputs(std::initializer_list<std::string_view> own = {}) const {
+        std::vector<Path> inputs;
+        for (const char* name : {"themes.txt", "blocked.txt", "allowed.txt", "unfit.txt"}) {
+            inputs.push_back(folders_.Of(language_.Played(), name));
+        }
+        for (const std::string_view name : own) inputs.push_back(Own(name));
+        return inputs;
+    }
+
+    std::vector<Path> LexiconInputs(std::initializer_list<std::string_view> own = {}) const {
+        std::vector<Path> inputs = WordInputs(own);
+        inputs.push_back(folders_.Of(language_.Played(), "familiar.txt"));
+        return inputs;
+    }
+
+    std::string Named(std::string_view pattern) const { return fmt::format(fmt::runtime(pattern), language_.code); }
+    Path Own(std::string_view file) const { return folders_.Of(language_, file); }
+    Path English(std::string_view file) const { return folders_.Of(LanguageOf("en"), file); }
+    Path ConfigFile() const { return folders_.content / "config/lm_config.json"; }
+    Path MasksFile() const { return folders_.content / "masks.txt"; }
+
+    Folders folders_;
+    const Language& language_;
+};
+
+}  // namespace
+
+std::vector<Job> PlanJobs(const Folders& folders, const Language& language) {
+    return Planner(folders, language).Jobs();
+}
+
+}  // namespace lexmoor::pack

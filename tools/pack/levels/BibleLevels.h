@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+
+#include "pack/words/Lexicon.h"
+#include "pack/words/Scripture.h"
+
+namespace lexmoor::pack {
+
+/// Our guide to choosing verses and their targets: a language's bible.txt.
+struct VerseGuide {
+    struct Book {
+        std::string title;
+        /// How gladly its verses are taken.
+        int favour;
+    };
+
+    /// By OSIS name. Other books are not used.
+    std::map<std::string, Book> books;
+    /// Gentle words speak for a verse, a harsh word rules it out, and dull words are never targets.
+    WordFilter gentle, harsh, dull;
+
+    /// Throws a ContentError.
+    static VerseGuide Read(SourceFile file);
+};
+
+/// `count` lines of "Psalm 23:1#passage#word;word", from the gentlest verses that are whole sentences of 60 to 200
+/// characters. The first fits the tutorial board. Throws a ContentError when there are too few.
+std::vector<std::string> BibleLines(const std::vector<Verse>& verses, const VerseGuide& guide, const Lexicon& lexicon,
+                                    int count);
+
+}  // namespace lexmoor::pack

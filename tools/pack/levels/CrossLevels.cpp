@@ -1,0 +1,72 @@
+#include "pack/levels/CrossLevels.h"
+
+#include <nlohmann/json.hpp>
+
+namespace lexmoor::pack {
+namespace {
+
+constexpr int kAttempts = 6;
+/// With fewer, setting one apart would leave no crossword to speak of.
+constexpr std::size_t kFewestAnswersWithStar = 4;
+
+CrossLevel Attempt(const Wheel& wheel, bool starred, Random& random) {
+    CrossLevel level{wheel.letters, Crossword(wheel.words[0])};
+    // The wanted words go in from long to short, roughly; the spare ones stand in for any that do not fit.
+    Words waiting;
+    const auto cost = [&](std::size_t index) {
+        return index + 1 < wheel.wanted ? -10 * std::ssize(wheel.words[index + 1]) : 100 * static_cast<long>(index);
+    };
+    for (const int index : random.Order(wheel.words.size() - 1, 20, cost)) waiting.push_back(wheel.words[index + 1]);
+
+    while (level.grid.Size() + starred < wheel.wanted) {
+        const auto laid = std::ranges::find_if(waiting, [&](const Word& w) { return level.grid.Cross(w, random); });
+        if (laid == waiting.end()) break;
+        waiting.erase(laid);
+    }
+    if (starred) {
+        const auto laid = std::ranges::find_if(waiting, [&](const Word& w) { return level.grid.SetApart(w, random); });
+        if (laid != waiting.end()) level.star = *laid;
+    }
+    return level;
+}
+
+nlohmann::json ToJson(const CrossLevel& level, int order) {
+    auto items = nlohmann::json::array();
+    for (const Crossword::Entry& entry : level.grid.Entries()) {
+        items.push_back({{"puzzle", ToUtf8(entry.word)},
+                         {"row", entry.row},
+                         {"column", entry.column},
+                         {"direction", entry.vertical ? 1 : 0}});
+    }
+    return {{"order", order},
+            {"words", ToUtf8(level.letters)},
+            {"rowLength", level.grid.Rows()},
+            {"columnLength", level.grid.Columns()},
+            {"specialWord", ToUtf8(level.star)},
+            {"PuzzleItems", std::move(items)}};
+}
+
+}  // namespace
+
+CrossLevel MakeCrossLevel(const Wheel& wheel, bool starred, Random& random) {
+    starred = starred && wheel.wanted >= kFewestAnswersWithStar;
+    const auto merit = [](const CrossLevel& level) { return std::pair(level.grid.Size(), -level.grid.Sprawl()); };
+    CrossLevel best = Attempt(wheel, starred, random);
+    for (int attempt = 1; attempt < kAttempts; ++attempt) {
+        const CrossLevel other = Attempt(wheel, starred, random);
+        if (merit(other) > merit(best)) best = other;
+    }
+    return best;
+}
+
+std::string CrossDocument(const std::vector<Wheel>& wheels, Random& random) {
+    auto levels = nlohmann::json::array();
+    for (const Wheel& wheel : wheels) {
+        const int order = static_cast<int>(levels.size()) + 1;
+        const bool starred = HasStarWord(order, random);
+        levels.push_back(ToJson(MakeCrossLevel(wheel, starred, random), order));
+    }
+    return nlohmann::json{{"LevelItems", std::move(levels)}}.dump();
+}
+
+}  // namespace lexmoor::pack

@@ -1,0 +1,125 @@
+#include "pack/levels/LetterGrid.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "pack/levels/LevelHistory.h"
+
+namespace lexmoor::pack {
+namespace {
+
+constexpr int kSmallestSide = 4;
+constexpr int kLargestSide = 12;
+constexpr int kTriesPerSize = 12;
+constexpr int kFullestPercent = 80;
+constexpr char16_t kEmpty = u' ';
+/// Roughly as often as in English words, so that the answers do not stand out from the fillers.
+constexpr WordView kFillers = u"AAAAAABBCCCDDDEEEEEEEEFFGGHHHIIIIIJKLLLLMMNNNNOOOOOPPRRRRRSSSSTTTTTUUUVWWXYYZ";
+
+struct Step {
+    int dx, dy;
+};
+constexpr Step kSteps[] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}, {-1, 0}, {0, -1}, {-1, 1}, {-1, -1}};
+
+struct Ray {
+    int x, y, direction;
+
+    int X(int along) const { return x + along * kSteps[direction].dx; }
+    int Y(int along) const { return y + along * kSteps[direction].dy; }
+};
+
+/// Calls `visit(ray, letters)` for every cell and direction, with the letters from that cell to the grid's edge.
+template <class Visit>
+void ForEachRay(const LetterGrid& grid, int directions, const Visit& visit) {
+    const int rows = static_cast<int>(grid.size());
+    const int columns = static_cast<int>(grid[0].size());
+    Word letters;
+    for (int cell = 0; cell < rows * columns; ++cell) {
+        for (Ray ray{cell % columns, cell / columns, 0}; ray.direction < directions; ++ray.direction) {
+            letters.clear();
+            for (int i = 0; ray.X(i) >= 0 && ray.X(i) < columns && ray.Y(i) >= 0 && ray.Y(i) < rows; ++i) {
+                letters += grid[ray.Y(i)][ray.X(i)];
+            }
+            visit(ray, letters);
+        }
+    }
+}
+
+/// Prefers a crossing, and a direction that few words have taken yet.
+bool Place(LetterGrid& grid, const Word& word, std::vector<int>& directionUses, Random& random) {
+    std::optional<Ray> best;
+    int lowest = std::numeric_limits<int>::max();
+    ForEachRay(grid, static_cast<int>(directionUses.size()), [&](const Ray& ray, const Word& letters) {
+        if (letters.size() < word.size()) return;
+        int shared = 0;
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            if (letters[i] != kEmpty && letters[i] != word[i]) return;
+            shared += letters[i] != kEmpty;
+        }
+        // Sharing more could lay it along another word.
+        if (shared > 1) return;
+        const int cost = 30 * directionUses[ray.direction] - 25 * shared + random.Below(100);
+        if (cost < lowest) best = ray;
+        lowest = std::min(lowest, cost);
+    });
+    if (!best) return false;
+    for (int i = 0; i < std::ssize(word); ++i) grid[best->Y(i)][best->X(i)] = word[i];
+    ++directionUses[best->direction];
+    return true;
+}
+
+/// Reads rows and columns forwards, as the eye does. What an answer itself holds cannot be helped.
+bool SpellsBlocked(const LetterGrid& grid, const Words& answers, const WordFilter& blocked) {
+    constexpr std::size_t kLongestNoticed = 6;
+    bool found = false;
+    ForEachRay(grid, 2, [&](const Ray&, const Word& letters) {
+        for (std::size_t length = 3; length <= std::min(kLongestNoticed, letters.size()); ++length) {
+            const Word run = letters.substr(0, length);
+            if (blocked.Holds(run)) found |= CanShareGrid(answers, run);
+        }
+    });
+    return found;
+}
+
+std::optional<LetterGrid> Attempt(LetterGrid grid, const GridOrder& order, const WordFilter& blocked, Random& random) {
+    std::vector<int> directionUses(order.directions);
+    for (const Word& word : order.answers) {
+        if (!Place(grid, word, directionUses, random)) return std::nullopt;
+    }
+    for (Word& row : grid) {
+        for (char16_t& cell : row) cell = cell == kEmpty ? kFillers[random.Below(kFillers.size())] : cell;
+    }
+    const auto allOccur = [&](const Words& words, int times) {
+        return std::ranges::all_of(words, [&](const Word& word) { return CountOccurrences(grid, word) == times; });
+    };
+    const bool sound = allOccur(order.answers, 1) && allOccur(order.absent, 0);
+    return sound && !SpellsBlocked(grid, order.answers, blocked) ? std::optional(grid) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<LetterGrid> MakeLetterGrid(const GridOrder& order, const WordFilter& blocked, Random& random) {
+    GridOrder longestFirst = order;
+    std::ranges::stable_sort(longestFirst.answers, std::greater(), &Word::size);
+    const int letters = static_cast<int>(CountLetters(order.answers));
+    const int longest = static_cast<int>(longestFirst.answers.at(0).size());
+
+    for (int columns = std::max(kSmallestSide, longest); columns <= kLargestSide; ++columns) {
+        for (int rows = std::max(kSmallestSide, columns - 1); rows <= columns; ++rows) {
+            if (100 * letters > kFullestPercent * rows * columns) continue;
+            const LetterGrid empty(rows, Word(columns, kEmpty));
+            for (int attempt = 0; attempt < kTriesPerSize; ++attempt) {
+                if (auto grid = Attempt(empty, longestFirst, blocked, random)) return grid;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+int CountOccurrences(const LetterGrid& grid, const Word& word) {
+    int count = 0;
+    ForEachRay(grid, std::size(kSteps), [&](const Ray&, const Word& letters) { count += letters.starts_with(word); });
+    return std::equal(word.begin(), word.end(), word.rbegin()) ? count / 2 : count;
+}
+
+}  // namespace lexmoor::pack

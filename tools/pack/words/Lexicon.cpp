@@ -1,0 +1,101 @@
+#include "pack/words/Lexicon.h"
+
+#include <fmt/format.h>
+
+namespace lexmoor::pack {
+namespace {
+
+constexpr int kEverydayRank = 1000;
+/// Words that we chose ourselves, for a theme or for familiar.txt.
+constexpr int kChosenRank = 2000;
+constexpr int kKnownRank = 4000;
+constexpr int kPluralPenalty = 3000;
+/// A word this high in a rank list is there on its own merit, even if it also is a name somewhere.
+constexpr int kSurelyOrdinaryRank = 400;
+
+void Admit(Lexicon& lexicon, const Word& word, int rank) {
+    if (!lexicon.rules.MayBeTarget(word) || !lexicon.dictionary.Accepts(word)) return;
+    int& known = lexicon.common.try_emplace(word, rank).first->second;
+    known = std::min(known, rank);
+}
+
+WordSet Scowl(const Path& sources, std::string_view kind, std::initializer_list<int> sizes) {
+    WordSet words;
+    for (const int size : sizes) {
+        for (const Word& entry : ScowlList(sources, kind, size)) words.insert(Upper(entry));
+    }
+    return words;
+}
+
+/// SCOWL's two smallest sizes are common but bookish: they lack ANT, BEE and FOX. Our own words fill that gap.
+void AdmitEnglish(Lexicon& lexicon, const Folders& folders) {
+    for (const Word& word : Scowl(folders.sources, "words", {10})) Admit(lexicon, word, kEverydayRank);
+    for (const Word& word : Scowl(folders.sources, "words", {20})) Admit(lexicon, word, kKnownRank);
+
+    const WordFilter familiar(SourceFile::ReadIfPresent(folders.Of(lexicon.rules.language, "familiar.txt")));
+    WordSet themed;
+    for (const Theme& theme : lexicon.themes) themed.insert(theme.words.begin(), theme.words.end());
+    const WordSet middling = Scowl(folders.sources, "words", {20, 35});
+    for (const Word& word : middling) {
+        if (themed.contains(word) || familiar.Holds(word)) Admit(lexicon, word, kChosenRank);
+    }
+
+    // SCOWL pluralises anything ("hims", "mads"), so only the words we chose, mostly things, bring their plurals.
+    for (const Word& word : middling) {
+        const Word singular = word.substr(0, word.size() - 1);
+        const bool chosen = themed.contains(singular) || familiar.Holds(singular);
+        if (word.ends_with(u'S') && chosen && lexicon.common.contains(singular)) {
+            Admit(lexicon, word, kChosenRank + kPluralPenalty);
+        }
+    }
+}
+
+/// The rank lists come from film subtitles and newspapers, so they are full of English names and words.
+void AdmitRanked(Lexicon& lexicon, const Folders& folders) {
+    const Language& language = lexicon.rules.language;
+    WordSet suspects = Scowl(folders.sources, "upper", {10, 35, 40, 50});
+    suspects.merge(Scowl(folders.sources, "proper-names", {35, 40, 50}));
+    suspects.merge(StockBlockList(folders.sources, LanguageOf("en")));
+
+    const std::string list =
+        toolkit::ReadFile(folders.sources / fmt::format("common-words/build/resources/{}.txt", language.rankList));
+    int rank = 0;
+    for (const std::string_view line : Split(list, "\n")) {
+        const Word word = Upper(FromUtf8(line));
+        if (++rank < kSurelyOrdinaryRank || !suspects.contains(word)) Admit(lexicon, word, rank);
+    }
+
+    for (const Theme& theme : lexicon.themes) {
+        for (const Word& word : theme.words) {
+            // A German noun that only takes an S looks like a name in the dictionary.
+            const bool noun = language.code == "de" && theme.plain && lexicon.dictionary.names.contains(word);
+            if (noun && !suspects.contains(word)) lexicon.dictionary.words.insert(word);
+            Admit(lexicon, word, theme.plain ? kChosenRank : kKnownRank);
+        }
+    }
+}
+
+}  // namespace
+
+Lexicon Lexicon::Load(const Folders& folders, const Language& language) {
+    const Language& played = language.Played();
+    Lexicon lexicon{WordRules::Load(folders, played)};
+    lexicon.themes = LoadThemes(folders, played, lexicon.rules);
+    lexicon.dictionary = Dictionary::Load(folders.sources, lexicon.rules);
+    (played.IsEnglish() ? AdmitEnglish : AdmitRanked)(lexicon, folders);
+    return lexicon;
+}
+
+std::string Lexicon::SpellingReport() const {
+    std::string report;
+    for (const Theme& theme : themes) {
+        Words unknown = theme.words;
+        std::erase_if(unknown, [&](const Word& w) { return dictionary.Accepts(w) || dictionary.AcceptsAsName(w); });
+        if (unknown.empty()) continue;
+        report += fmt::format("{}/themes.txt:{}: {}: not in the dictionary: {}\n", rules.language.code, theme.line,
+                              theme.title, Join(unknown, " "));
+    }
+    return report;
+}
+
+}  // namespace lexmoor::pack

@@ -1,0 +1,81 @@
+#include "pack/words/Scripture.h"
+
+#include <fmt/format.h>
+
+#include "pack/core/Inflate.h"
+
+namespace lexmoor::pack {
+namespace {
+
+/// A block record is offset, packed size and size; a verse record is block, offset and a two-byte size.
+constexpr std::size_t kBlockRecord = 12;
+constexpr std::size_t kVerseRecord = 10;
+
+std::size_t LittleEndian(std::string_view bytes, std::size_t at, std::size_t size = 4) {
+    std::size_t value = 0;
+    while (size-- > 0) value = value << 8 | static_cast<unsigned char>(bytes.at(at + size));
+    return value;
+}
+
+/// "Ps.23" for the record that opens that chapter; empty for any other.
+std::string_view ChapterOpenedBy(std::string_view record) {
+    constexpr std::string_view kStart = "sID=\"";
+    const std::size_t tag = record.find("<chapter ");
+    if (tag == record.npos) return {};
+    const std::string_view attributes = record.substr(tag, record.find('>', tag) - tag);
+    const std::size_t start = attributes.find(kStart);
+    if (start == attributes.npos) return {};
+    const std::string_view value = attributes.substr(start + kStart.size());
+    return value.substr(0, value.find('"'));
+}
+
+void ReadTestament(const std::string& base, std::vector<Verse>& verses) {
+    const std::string blockIndex = toolkit::ReadFile(base + ".bzs");
+    const std::string packed = toolkit::ReadFile(base + ".bzz");
+    std::vector<std::string> blocks;
+    for (std::size_t at = 0; at < blockIndex.size(); at += kBlockRecord) {
+        blocks.push_back(Inflate(packed.substr(LittleEndian(blockIndex, at), LittleEndian(blockIndex, at + 4))));
+    }
+
+    const std::string index = toolkit::ReadFile(base + ".bzv");
+    Verse verse{};
+    for (std::size_t at = 0; at < index.size(); at += kVerseRecord) {
+        const std::string record =
+            blocks.at(LittleEndian(index, at)).substr(LittleEndian(index, at + 4), LittleEndian(index, at + 8, 2));
+        if (const auto opened = Split(ChapterOpenedBy(record), "."); opened.size() == 2) {
+            verse = {std::string(opened[0]), std::stoi(std::string(opened[1])), 0};
+            continue;
+        }
+        ++verse.number;
+        verse.text = FromUtf8(PlainVerse(record));
+        if (!verse.book.empty() && !verse.text.empty()) verses.push_back(verse);
+    }
+}
+
+}  // namespace
+
+std::vector<Verse> ReadScripture(const toolkit::Path& folder) {
+    std::vector<Verse> verses;
+    for (const char* testament : {"ot", "nt"}) ReadTestament((folder / testament).string(), verses);
+    return verses;
+}
+
+std::string PlainVerse(std::string_view osis) {
+    std::string text;
+    int asides = 0;
+    while (!osis.empty()) {
+        const std::size_t open = std::min(osis.find('<'), osis.size());
+        if (asides == 0) text += osis.substr(0, open);
+        const std::string_view tag = osis.substr(open, osis.find('>', open) - open);
+        osis.remove_prefix(std::min(open + tag.size() + 1, osis.size()));
+
+        for (const std::string name : {"note", "title", "speaker"}) {
+            if (tag.starts_with("<" + name) && !tag.ends_with('/')) ++asides;
+            if (tag.starts_with("</" + name)) --asides;
+        }
+        if (tag.starts_with("<l ")) text += ' ';
+    }
+    return fmt::format("{}", fmt::join(Split(text, " \t\n"), " "));
+}
+
+}  // namespace lexmoor::pack

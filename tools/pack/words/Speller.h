@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "toolkit/Files.h"
+
+namespace lexmoor::pack {
+
+/// Says whether a UTF-8 word is spelt correctly. It knows inflections that a list of stems lacks. One thread at a time.
+using Speller = std::function<bool(const std::string&)>;
+
+/// `dictionary` is the path of the .aff and .dic files without the extension.
+Speller OpenHunspell(const toolkit::Path& dictionary);
+/// The Finnish speller, with its data in `folder`. Throws std::runtime_error when that is missing.
+Speller OpenVoikko(const toolkit::Path& folder);
+
+}  // namespace lexmoor::pack
