@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "board/PutWay.h"
+#include "data/OrderedMap.h"
+
+namespace lexmoor {
+
+/// A board: its placed words, each under itself, and then its fillers. The first entry to reach a cell decides it.
+using LayoutRecord = OrderedMap<Text, PutWay>;
+
+/// Adds the filler "Empty_`number`" of a straight-line board.
+void AddFiller(LayoutRecord& record, int number, char16_t letter, Point cell);
+
+/// The saved form of a straight-line board: "key,word,x,y,dir" for each entry, joined by ";".
+Text WriteStraightLayout(const LayoutRecord& record);
+/// Nothing unless the text is a whole board of this size, whose words are among `words` and agree where they cross.
+std::optional<LayoutRecord> ReadStraightLayout(TextView text, GridSize size, const std::vector<Text>& words);
+
+}  // namespace lexmoor
