@@ -1,0 +1,52 @@
+#pragma once
+
+#include "panels/LetterGridLayout.h"
+
+namespace lexmoor {
+
+class Image;
+
+/// A word panel that lists the level's words under its name.
+class WordListPanel : public LetterGridLayout {
+public:
+    using LetterGridLayout::LetterGridLayout;
+
+    Handle<Label> TitleText;
+    Handle<Image> TitleBG;
+    /// Holds the containers, and is scaled as a whole. Its parent is the room that the list has.
+    Handle<Node> GroupRoot;
+    Handle<ObjectPoolSimple> chipPool;
+    /// One for each line, and at least three. Each arranges its own chips.
+    std::vector<Handle<Node>> containerTransform;
+
+    void SetSubviewLayout(const WordLevel& level) override;
+    void ReturnAllCell() override;
+
+protected:
+    /// Fills a chip from the pool. By default it is a `NormalPuzzle` in clear.
+    virtual void FillChip(Puzzle& chip, const Text& word);
+    /// Between making the chips and restoring what was found and hinted.
+    virtual void OnChipsMade() {}
+
+private:
+    void ShowTitle(const WordLevel& level);
+    void AddChip(const Text& word, int line);
+    void ScaleList(float scale);
+};
+
+/// Normal and Daily. Some Normal levels mask every third word.
+class LetterGridLayoutSearch : public WordListPanel {
+public:
+    LetterGridLayoutSearch() : WordListPanel(Mode::Normal) {}
+
+private:
+    void FillChip(Puzzle& chip, const Text& word) override;
+    void OnChipsMade() override;
+};
+
+class LetterGridLayoutTwist : public WordListPanel {
+public:
+    LetterGridLayoutTwist() : WordListPanel(Mode::Twist) {}
+};
+
+}  // namespace lexmoor
