@@ -7,6 +7,7 @@
 #include "platform/Audio.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace lexmoor {
 
@@ -25,7 +26,13 @@ public:
 
 private:
     static constexpr int kChannels = 32;
+    /// A looping clip is long, so it is read as it plays. The mixer has one such channel, which we number last.
+    static constexpr int kStream = kChannels;
 
+    /// These answer the channel that plays the clip, or -1.
+    int StartStream(std::string_view clip, int level);
+    int StartLoaded(std::string_view clip, int level, bool loop);
+    std::string FileOf(std::string_view clip) const;
     Mix_Chunk* Load(std::string_view clip);
     /// -1 when the voice has none.
     int ChannelOf(Voice voice) const;
@@ -33,7 +40,9 @@ private:
     std::string resourcesFolder_;
     bool hasDevice_ = false;
     std::map<std::string, Mix_Chunk*, std::less<>> clips_;
-    std::array<Voice, kChannels> voices_{};
+    _Mix_Music* stream_ = nullptr;
+    std::array<Voice, kChannels + 1> voices_{};
+    std::array<int, kChannels> fadeSamplesLeft_{};  ///< The mixer's thread counts these down.
     Voice lastVoice_ = 0;
 };
 

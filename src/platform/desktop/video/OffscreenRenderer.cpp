@@ -24,10 +24,10 @@ bool OffscreenRenderer::Capture(const DrawList& frame, const std::string& path) 
             output_ = std::make_unique<Output>(screenSize_);
         } catch (const std::runtime_error& failure) {
             LogError("Cannot capture the screen: {0}", failure.what());
-            return false;
         }
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
-    return output_->renderer.Capture(frame, path);
+    return output_ && output_->renderer.Capture(frame, path);
 }
 
 }  // namespace lexmoor

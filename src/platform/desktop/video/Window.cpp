@@ -25,7 +25,8 @@ void SetHints() {
 /// Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
 void RequireDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && !(chosen && *chosen)) {
         throw std::runtime_error("no display to open a window on (lexmoor-drive plays without one)");
     }
 }
@@ -45,9 +46,9 @@ Vec2 ChooseScreen(std::optional<Vec2> wanted) {
 std::optional<WindowEvent> Translate(const SDL_KeyboardEvent& key) {
     switch (key.keysym.sym) {
         case SDLK_ESCAPE: return key.repeat ? std::nullopt : std::optional(WindowEvent{Kind::Back});
-        case SDLK_BACKSPACE: return WindowEvent{.kind = Kind::Typed, .text = u"\b"};
+        case SDLK_BACKSPACE: return WindowEvent{.kind = Kind::Typed, .text = "\b"};
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return WindowEvent{.kind = Kind::Typed, .text = u"\n"};
+        case SDLK_KP_ENTER: return WindowEvent{.kind = Kind::Typed, .text = "\n"};
         default: return std::nullopt;
     }
 }
@@ -74,9 +75,10 @@ std::optional<WindowEvent> Translate(const SDL_Event& event, const SdlRenderer& 
                                output.ToScreen({event.button.x, event.button.y})};
         case SDL_MOUSEMOTION: return WindowEvent{Kind::Move, output.ToScreen({event.motion.x, event.motion.y})};
         case SDL_MOUSEWHEEL:
-            return WindowEvent{Kind::Wheel, output.ToScreen({event.wheel.mouseX, event.wheel.mouseY}),
-                               event.wheel.preciseY};
-        case SDL_TEXTINPUT: return WindowEvent{.kind = Kind::Typed, .text = ToText(event.text.text)};
+            return WindowEvent{Kind::Wheel,
+                               output.ToScreen({event.wheel.mouseX, event.wheel.mouseY}),
+                               {event.wheel.preciseX, event.wheel.preciseY}};
+        case SDL_TEXTINPUT: return WindowEvent{.kind = Kind::Typed, .text = event.text.text};
         case SDL_KEYDOWN: return Translate(event.key);
         case SDL_WINDOWEVENT: return Translate(event.window);
         case SDL_QUIT: return WindowEvent{Kind::Closed};

@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/Renderer.h"
-#include "platform/Text.h"
 
 namespace lexmoor {
 
@@ -12,9 +12,9 @@ struct WindowEvent {
     enum class Kind { Down, Move, Up, Wheel, Back, Typed, Minimised, Restored, Focused, Unfocused, Exposed, Closed };
 
     Kind kind;
-    Vec2 position;      ///< In the screen's pixels from its top left, whatever the window's size.
-    float notches = 0;  ///< Of the wheel; away from the player is positive.
-    Text text;          ///< Backspace is "\b" and Enter "\n".
+    Vec2 position;     ///< In the screen's pixels from its top left, whatever the window's size.
+    Vec2 notches;      ///< Of the wheel; right and away from the player are positive.
+    std::string text;  ///< Backspace is "\b" and Enter "\n".
 };
 
 /// The game's resizable window. The mouse's left button or a touch is the finger, and Escape is the back key.
