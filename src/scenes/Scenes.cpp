@@ -1,0 +1,7 @@
+#include "scenes/Scenes.h"
+
+namespace lexmoor {
+
+void StartGame(Engine&) {}
+
+}  // namespace lexmoor
