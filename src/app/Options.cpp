@@ -5,6 +5,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/SettingsTable.h"
 #include "platform/Format.h"
@@ -99,8 +100,10 @@ private:
             options.dataFolder = folder;
         });
         Add("--resources", "DIR", "Other packaged resources", [this](Value folder) {
+            if (!std::filesystem::is_directory(folder))
+                throw UsageError(Format("--resources {0}: not a folder", folder));
             options.resourcesFolder = folder;
-        })->check(CLI::ExistingDirectory);
+        });
         Add("--size", "WxH", "The screen in pixels", [this](Value size) { options.size = ParseSize(size); });
         Add("--set", "NAME=VALUE", "A setting",
             [this](Value text) { settings.push_back(ParseAssignment("--set", text)); });

@@ -4,6 +4,7 @@
 #include "platform/desktop/resources/ResourceFolder.h"
 #include "platform/desktop/video/OffscreenRenderer.h"
 #include "support/CapturedLog.h"
+#include "support/Shell.h"
 #include "support/TempFolder.h"
 #include "support/TestResources.h"
 
@@ -14,7 +15,7 @@ using testing::ElementsAre;
 
 struct ResourceFiles : testing::Test {
     void Zip(const std::string& arguments) {
-        ASSERT_EQ(std::system(Format("cd '{0}' && zip -q {1}", folder.Path(), arguments).c_str()), 0);
+        ASSERT_EQ(RunShell(Format("cd '{0}' && zip -q {1}", folder.Path(), arguments)).status, 0);
     }
 
     TempFolder folder;
