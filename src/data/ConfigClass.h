@@ -36,7 +36,13 @@ struct PopupitemBean {
     std::map<std::string, Text> texts;  ///< By "US", "DE", "DK"...
 
     /// Empty when the language has none.
-    Text ValueIn(LanguageType language) const;
+    Text ValueIn(LanguageType language) const {
+        constexpr std::array<const char*, kLanguageCount> kKeys{"US", "DE", "FR", "ES", "IT", "NL", "DK",
+                                                                "PT", "PL", "SE", "CZ", "HU", "JP", "FI",
+                                                                "NO", "RU", "US", "US", "US"};
+        const auto found = texts.find(kKeys.at(static_cast<int>(language)));
+        return found == texts.end() ? Text() : found->second;
+    }
     /// In the current language.
     Text getValue() const;
 };

@@ -164,7 +164,7 @@ public:
     static std::string ModeSaveKey();
     static std::string currentUnlockLevelKey() { return UnlockLevelKey(mode_); }
     static std::string UnlockLevelKey(Mode mode);
-    static std::string lastPlayingLevelOrderKey();
+    static std::string lastPlayingLevelOrderKey(Mode mode = CurrentMode());
     static std::string matchLevelWordKey();
     static std::string MatchWordPointKey();
     static std::string ContentWithColorSaveKey();

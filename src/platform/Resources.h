@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Picture.h"
 
@@ -20,6 +21,8 @@ public:
     virtual ~Resources() = default;
 
     virtual std::optional<std::string> ReadText(std::string_view path) const = 0;
+    /// The names of the texts in a folder, in alphabetical order.
+    virtual std::vector<std::string> ListTexts(std::string_view folder) const = 0;
     /// Safe on any thread. An entry that is cut short or fails its checksum is an error.
     virtual ArchiveContent ReadArchive(std::string_view path, std::string_view password) const = 0;
     /// Null when there is none. Cheap: no pixel is read before the picture is drawn, and the same path gives the same

@@ -1,5 +1,7 @@
 #include "support/TestResources.h"
 
+#include <set>
+
 #include "platform/desktop/Folders.h"
 
 namespace lexmoor {
@@ -34,6 +36,17 @@ void TestResources::Remove(const std::string& path) {
 std::optional<std::string> TestResources::ReadText(std::string_view path) const {
     const auto replaced = contents_.find(path);
     return replaced == contents_.end() ? ResourceFolder::ReadText(path) : replaced->second;
+}
+
+std::vector<std::string> TestResources::ListTexts(std::string_view folder) const {
+    const std::vector<std::string> packaged = ResourceFolder::ListTexts(folder);
+    std::set<std::string> names(packaged.begin(), packaged.end());
+    const std::string prefix = std::string(folder) + "/";
+    for (const auto& [path, content] : contents_) {
+        if (path.starts_with(prefix)) names.insert(path.substr(prefix.size()));
+    }
+    std::erase_if(names, [&](const std::string& name) { return !ReadText(prefix + name); });
+    return {names.begin(), names.end()};
 }
 
 ArchiveContent TestResources::ReadArchive(std::string_view path, std::string_view password) const {

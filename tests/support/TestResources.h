@@ -20,6 +20,7 @@ public:
     void Remove(const std::string& path);
 
     std::optional<std::string> ReadText(std::string_view path) const override;
+    std::vector<std::string> ListTexts(std::string_view folder) const override;
     ArchiveContent ReadArchive(std::string_view path, std::string_view password) const override;
     PictureRef LoadPicture(std::string_view path) override;
 

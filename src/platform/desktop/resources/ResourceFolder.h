@@ -12,6 +12,7 @@ public:
     explicit ResourceFolder(std::string folder) : folder_(std::move(folder)) {}
 
     std::optional<std::string> ReadText(std::string_view path) const override;
+    std::vector<std::string> ListTexts(std::string_view folder) const override;
     ArchiveContent ReadArchive(std::string_view path, std::string_view password) const override;
     PictureRef LoadPicture(std::string_view path) override;
 

@@ -1,0 +1,46 @@
+#include "data/formats/MeaningsFormat.h"
+
+#include "data/formats/JsonStream.h"
+
+namespace lexmoor {
+namespace {
+
+constexpr std::string_view kEntries = "meaningItems";
+constexpr std::string_view kGroups = "PartOfSpeechMeanings";
+
+struct MeaningsReader : JsonStream {
+    std::stop_token stop;
+    std::vector<std::pair<Text, partOfSpeechMeanings>> entries;
+
+    std::vector<PartOfSpeechMeaningItem>& Groups() { return entries.back().second.PartOfSpeechMeanings; }
+
+    void OnObject() override {
+        if (stop.stop_requested()) GiveUp();
+        if (IsAt({kEntries, kEach})) entries.emplace_back();
+        if (IsAt({kEntries, kEach, kGroups, kEach})) Groups().emplace_back();
+    }
+
+    void OnString(const std::string& value) override {
+        if (IsAt({kEntries, kEach, "Word"})) {
+            entries.back().first = ToText(value);
+        } else if (IsAt({kEntries, kEach, kGroups, kEach, "PartOfSpeech"})) {
+            Groups().back().PartOfSpeech = value;
+        } else if (IsAt({kEntries, kEach, kGroups, kEach, "MeaningList", kEach})) {
+            Groups().back().MeaningList.push_back(value);
+        }
+    }
+};
+
+}  // namespace
+
+std::optional<WordMeanings> ParseMeanings(std::string_view json, std::stop_token stop) {
+    MeaningsReader reader;
+    reader.stop = std::move(stop);
+    if (!reader.Read(json)) return std::nullopt;
+
+    WordMeanings meanings(reader.entries.size());
+    for (auto& [word, entry] : reader.entries) meanings.try_emplace(std::move(word), std::move(entry));
+    return meanings;
+}
+
+}  // namespace lexmoor
