@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "scenes/kit/Layers.h"
 #include "scenes/kit/Skin.h"
-#include "shell/AFXButton.h"
+#include "shell/sound/AFXButton.h"
 
 // What screens are built from. Each piece is a new child of `parent`; its parts stretch with it.
 
