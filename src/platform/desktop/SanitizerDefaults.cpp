@@ -5,8 +5,7 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n"
            "leak:_dri.so\n"
-           "leak:libdbus-1.so\n"
-           "leak:libX11.so\n";
+           "leak:libdbus-1.so\n";
 }
 
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
