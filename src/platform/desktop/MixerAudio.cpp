@@ -54,8 +54,8 @@ Audio::Voice MixerAudio::Play(std::string_view clip, float volume, bool loop) {
 }
 
 void MixerAudio::Stop(Voice voice) {
-    if (!IsPlaying(voice)) return;
     const int channel = ChannelOf(voice);
+    if (channel < 0 || !IsPlaying(voice)) return;
     voices_[channel] = 0;
     if (channel == kStream) {
         Mix_HaltMusic();
