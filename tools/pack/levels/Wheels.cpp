@@ -36,12 +36,30 @@ constexpr std::pair<int, std::size_t> kAnswerGrowth[] = {{2, 2},   {8, 3},   {18
                                                          {130, 7}, {220, 8}, {350, 9}, {500, 10}};
 constexpr std::size_t kMostAnswers = 12;
 
+/// Whether one word is the other with a letter added at the end, like CAT and CATS: asking for both is dull.
+bool Twins(const Word& a, const Word& b) {
+    return (a.size() + 1 == b.size() && b.starts_with(a)) || (b.size() + 1 == a.size() && a.starts_with(b));
+}
+
 struct Candidate {
     Word letters;
     Words words;
-    /// The rank of the commonest word that uses every letter.
-    int rank = kRarestRank;
+    /// How many words there are when twins count as one.
+    std::size_t variety = 0;
+    /// How well known its two longest words are.
+    int rank = 0;
 };
+
+void Appraise(Candidate& candidate, const CommonWords& common) {
+    Words& words = candidate.words;
+    for (auto word = words.begin(); word != words.end(); ++word) {
+        candidate.variety += std::none_of(words.begin(), word, [&](const Word& other) { return Twins(other, *word); });
+    }
+    const auto longThenCommon = [&](const Word& word) { return std::pair(-std::ssize(word), common.at(word)); };
+    std::ranges::stable_sort(words, {}, longThenCommon);
+    const int longest = common.at(words[0]);
+    candidate.rank = words.size() == 1 ? longest : (2 * longest + common.at(words[1])) / 3;
+}
 
 /// Every set of letters that a common word uses up, with all the common words it spells.
 std::vector<Candidate> FindCandidates(const CommonWords& common) {
@@ -52,11 +70,11 @@ std::vector<Candidate> FindCandidates(const CommonWords& common) {
     std::vector<Candidate> candidates;
     for (const auto& [letters, longest] : anagrams) {
         Candidate& candidate = candidates.emplace_back(Candidate{letters});
-        for (const Word& word : longest) candidate.rank = std::min(candidate.rank, common.at(word));
         for (const Word& choice : LetterChoices(letters)) {
             const auto words = anagrams.find(choice);
             if (words != anagrams.end()) std::ranges::copy(words->second, std::back_inserter(candidate.words));
         }
+        Appraise(candidate, common);
     }
     return candidates;
 }
@@ -68,7 +86,7 @@ bool RepeatsLetter(const Word& letterSet) { return std::ranges::adjacent_find(le
 /// Lower for a better wheel: one with plenty of words, the longest of them well known.
 long Poverty(const Candidate& candidate) {
     const std::size_t rich = PlanOf(candidate).richWords;
-    const std::size_t lacking = rich - std::min(rich, candidate.words.size());
+    const std::size_t lacking = rich - std::min(rich, candidate.variety);
     return static_cast<long>(3 * kRarestRank * lacking / rich) + candidate.rank;
 }
 
@@ -78,7 +96,7 @@ std::map<std::size_t, std::vector<const Candidate*>> Select(const std::vector<Ca
     std::map<std::size_t, std::vector<const Candidate*>> bySize;
     int left = count;
     const auto poverty = [&](int index) { return Poverty(candidates[index]); };
-    const std::vector<int> order = random.Order(candidates.size(), kRarestRank / 4, poverty);
+    const std::vector<int> order = random.Order(candidates.size(), kRarestRank / 10, poverty);
     std::vector<bool> taken(candidates.size());
     // The opening is served first, so that a short list still starts small.
     for (const bool opening : {true, false}) {
@@ -129,18 +147,14 @@ std::size_t AnswersWanted(int level, Random& random) {
     return kMostAnswers - random.Below(5);
 }
 
-/// Whether one word is the other with a letter added at the end, like CAT and CATS: asking for both is dull.
-bool Twins(const Word& a, const Word& b) {
-    return (a.size() + 1 == b.size() && b.starts_with(a)) || (b.size() + 1 == a.size() && a.starts_with(b));
-}
-
 class WheelDresser {
 public:
     WheelDresser(const CommonWords& common, Random& random) : common_(common), random_(random) {}
 
     Wheel Dress(const Candidate& candidate, int level) {
         Wheel wheel{candidate.letters, RankWords(candidate, level)};
-        wheel.wanted = std::min(AnswersWanted(level, random_), wheel.words.size());
+        const std::size_t worthAsking = std::max(candidate.variety + 1, PlanOf(candidate).fewestWords);
+        wheel.wanted = std::min({AnswersWanted(level, random_), worthAsking, wheel.words.size()});
         for (std::size_t index = 0; index < wheel.wanted; ++index) lastAsked_[wheel.words[index]] = level;
         Scramble(wheel);
         return wheel;

@@ -6,12 +6,13 @@ namespace lexmoor::pack {
 namespace {
 
 constexpr int kEverydayRank = 1000;
-/// Words that we chose ourselves, for a theme or for familiar.txt.
-constexpr int kChosenRank = 2000;
+constexpr int kPlainThemeRank = 2000;
 constexpr int kKnownRank = 4000;
-constexpr int kPluralPenalty = 3000;
+constexpr int kPluralRank = 6000;
 /// A word this high in a rank list is there on its own merit, even if it also is a name somewhere.
 constexpr int kSurelyOrdinaryRank = 400;
+
+int RankOf(const Theme& theme) { return theme.plain ? kPlainThemeRank : kKnownRank; }
 
 void Admit(Lexicon& lexicon, const Word& word, int rank) {
     if (!lexicon.rules.MayBeTarget(word) || !lexicon.dictionary.Accepts(word)) return;
@@ -33,11 +34,16 @@ void AdmitEnglish(Lexicon& lexicon, const Folders& folders) {
     for (const Word& word : Scowl(folders.sources, "words", {20})) Admit(lexicon, word, kKnownRank);
 
     const WordFilter familiar(SourceFile::ReadIfPresent(folders.Of(lexicon.rules.language, "familiar.txt")));
-    WordSet themed;
-    for (const Theme& theme : lexicon.themes) themed.insert(theme.words.begin(), theme.words.end());
     const WordSet middling = Scowl(folders.sources, "words", {20, 35});
+    WordSet themed;
+    for (const Theme& theme : lexicon.themes) {
+        themed.insert(theme.words.begin(), theme.words.end());
+        for (const Word& word : theme.words) {
+            if (middling.contains(word)) Admit(lexicon, word, RankOf(theme));
+        }
+    }
     for (const Word& word : middling) {
-        if (themed.contains(word) || familiar.Holds(word)) Admit(lexicon, word, kChosenRank);
+        if (familiar.Holds(word)) Admit(lexicon, word, kKnownRank);
     }
 
     // SCOWL pluralises anything ("hims", "mads"), so only the words we chose, mostly things, bring their plurals.
@@ -45,7 +51,7 @@ void AdmitEnglish(Lexicon& lexicon, const Folders& folders) {
         const Word singular = word.substr(0, word.size() - 1);
         const bool chosen = themed.contains(singular) || familiar.Holds(singular);
         if (word.ends_with(u'S') && chosen && lexicon.common.contains(singular)) {
-            Admit(lexicon, word, kChosenRank + kPluralPenalty);
+            Admit(lexicon, word, kPluralRank);
         }
     }
 }
@@ -70,7 +76,7 @@ void AdmitRanked(Lexicon& lexicon, const Folders& folders) {
             // A German noun that only takes an S looks like a name in the dictionary.
             const bool noun = language.code == "de" && theme.plain && lexicon.dictionary.names.contains(word);
             if (noun && !suspects.contains(word)) lexicon.dictionary.words.insert(word);
-            Admit(lexicon, word, theme.plain ? kChosenRank : kKnownRank);
+            Admit(lexicon, word, RankOf(theme));
         }
     }
 }
