@@ -42,7 +42,7 @@ public:
         if (exists(Own("themes.txt")) || exists(Own("titles.txt"))) {
             AddWordJobs(jobs);
         } else {
-            fmt::print(stderr, "warning: {} has no themes, so it gets no levels\n", language_.code);
+            fmt::print(stderr, "warning: {} has no themes, so it gets no levels\n", language_.Code());
         }
         if (language_.IsEnglish()) AddSharedJobs(jobs);
         return jobs;
@@ -54,10 +54,10 @@ private:
                              {{Named("Data/Level/{}_level.zip")}}, &Planner::MakeGrid));
 
         std::vector<Product> products = {{Named("Data/Bonus/{}_dict.zip")}, {Named(".reports/{}_spelling.txt")}};
-        if (language_.wheels > 0) products.push_back({Named("Data/Connect/{}_wordlevels.zip")});
+        if (language_.Levels(Mode::Connect) > 0) products.push_back({Named("Data/Connect/{}_wordlevels.zip")});
         jobs.push_back(JobOf("words", LexiconInputs(), products, &Planner::MakeWords));
 
-        if (kScriptures.contains(language_.code)) {
+        if (kScriptures.contains(language_.Code())) {
             jobs.push_back(JobOf("bible", LexiconInputs({"bible.txt"}), {{Named("Data/Bible/bible_level_{}.zip")}},
                                  &Planner::MakeBible));
         }
@@ -84,7 +84,7 @@ private:
         const Texts english = Texts::Load(English("texts"));
         if (!exists(Own("texts"))) return {english.Document()};
         const Texts own = Texts::Load(Own("texts"));
-        own.CheckAgainst(english, language_.code);
+        own.CheckAgainst(english, language_.Code());
         return {own.Document()};
     }
 
@@ -108,7 +108,7 @@ private:
         const WordRules rules = WordRules::Load(folders_, language_);
         const GridLevel first = ReadFirstLevel(SourceFile::Read(Own("first_level.txt")), language_, rules);
         std::vector<std::string> lines;
-        for (const auto& level : MakeGridLevels(first, LoadThemes(folders_, language_, rules), language_.gridLevels)) {
+        for (const auto& level : MakeGridLevels(first, LoadThemes(folders_, language_, rules), language_.Levels(Mode::Normal))) {
             lines.push_back(level.Line());
         }
         return {JoinLines(lines)};
@@ -117,18 +117,18 @@ private:
     /// The bonus list must hold the words on the wheels, so the two are made together.
     Made MakeWords() const {
         const Lexicon lexicon = Lexicon::Load(folders_, language_);
-        Random random(Named("connect {}"));
-        const std::vector<Wheel> wheels = MakeWheels(lexicon.common, language_.wheels, random);
+        Dice dice(Named("connect {}"));
+        const std::vector<Wheel> wheels = MakeWheels(lexicon.common, language_.Levels(Mode::Connect), dice);
         Words letters;
         for (const Wheel& wheel : wheels) letters.push_back(wheel.letters);
-        return {Join(BonusList(lexicon, letters), "\n"), lexicon.SpellingReport(),
-                JoinLines(ConnectLines(wheels, random))};
+        return {JoinWords(BonusList(lexicon, letters), "\n"), lexicon.SpellingReport(),
+                JoinLines(ConnectLines(wheels, dice))};
     }
 
     Made MakeCross() const {
-        Random random("cross");
-        const auto wheels = MakeWheels(Lexicon::Load(folders_, language_).common, kCrossLevels, random);
-        return {CrossDocument(wheels, random)};
+        Dice dice("cross");
+        const auto wheels = MakeWheels(Lexicon::Load(folders_, language_).common, language_.Levels(Mode::Cross), dice);
+        return {CrossDocument(wheels, dice)};
     }
 
     Made MakeMeanings() const {
@@ -141,13 +141,13 @@ private:
 
     Made MakeBible() const {
         const VerseGuide guide = VerseGuide::Read(SourceFile::Read(Own("bible.txt")));
-        const auto verses = ReadScripture(folders_.sources / kScriptures.at(language_.code));
-        return {JoinLines(BibleLines(verses, guide, Lexicon::Load(folders_, language_), kBibleLevels))};
+        const auto verses = ReadScripture(folders_.sources / kScriptures.at(language_.Code()));
+        return {JoinLines(BibleLines(verses, guide, Lexicon::Load(folders_, language_), language_.Levels(Mode::Bible)))};
     }
 
     Made MakePuzzle() const {
         const WordRules rules = WordRules::Load(folders_, language_);
-        return {JoinLines(PuzzleLines(PuzzleSources::Load(folders_, rules), rules.blocked, kPuzzleLevels))};
+        return {JoinLines(PuzzleLines(PuzzleSources::Load(folders_, rules), rules.blocked, language_.Levels(Mode::Puzzle)))};
     }
 
     Made MakeLink() const {
@@ -155,12 +155,12 @@ private:
         const WordNet wordNet(folders_.sources / kWordNet);
         const std::string first = ReadFirstLinkLevel(SourceFile::Read(Own("link_first.txt")), lexicon.rules);
         const std::vector<Pair> pairs = ReadPairs(SourceFile::Read(Own("pairs.txt")), lexicon.rules);
-        return {JoinLines(LinkLines(first, pairs, EnglishKinship(lexicon, wordNet), kLinkLevels))};
+        return {JoinLines(LinkLines(first, pairs, EnglishKinship(lexicon, wordNet), language_.Levels(Mode::Link)))};
     }
 
     Job JobOf(std::string_view name, std::vector<Path> inputs, std::vector<Product> products,
               Made (Planner::*make)() const) const {
-        return {fmt::format("{}/{}", language_.code, name), std::move(inputs), std::move(products),
+        return {fmt::format("{}/{}", language_.Code(), name), std::move(inputs), std::move(products),
                 [planner = *this, make] { return (planner.*make)(); }};
     }
 
@@ -180,9 +180,9 @@ private:
         return inputs;
     }
 
-    std::string Named(std::string_view pattern) const { return fmt::format(fmt::runtime(pattern), language_.code); }
+    std::string Named(std::string_view pattern) const { return fmt::format(fmt::runtime(pattern), language_.Code()); }
     Path Own(std::string_view file) const { return folders_.Of(language_, file); }
-    Path English(std::string_view file) const { return folders_.Of(LanguageOf("en"), file); }
+    Path English(std::string_view file) const { return folders_.Of(LanguageOf(LanguageType::EN), file); }
     Path ConfigFile() const { return folders_.content / "config/lm_config.json"; }
     Path MasksFile() const { return folders_.content / "masks.txt"; }
 

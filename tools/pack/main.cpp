@@ -12,24 +12,31 @@ namespace {
 
 constexpr std::size_t kFixedArguments = 4;
 
+/// The packer's own code, the list of its data packages, and the game's tables that it follows.
+std::string EditionOf(const toolkit::Path& project) {
+    std::string edition = toolkit::HashFolder(project / "tools/pack");
+    for (const char* file : {"scripts/sources.lock", "src/data/MaxLevel.h"}) edition += toolkit::ReadFile(project / file);
+    return edition;
+}
+
 void Pack(const std::vector<std::string>& arguments) {
     if (arguments.size() < kFixedArguments) {
         throw std::invalid_argument("usage: lexmoor-pack PROJECT SOURCES RESOURCES PASSWORD [LANGUAGE...]");
     }
     const toolkit::Path project = arguments[0];
     const Folders folders{project / "content", arguments[1]};
-    const std::string edition =
-        toolkit::HashFolder(project / "tools/pack") + toolkit::ReadFile(project / "scripts/sources.lock");
 
     std::vector<std::string> codes(arguments.begin() + kFixedArguments, arguments.end());
     if (codes.empty()) {
-        for (const Language& language : Languages()) codes.emplace_back(language.code);
+        for (const Language& language : Languages()) codes.emplace_back(language.Code());
     }
     std::vector<Job> jobs;
     for (const std::string& code : codes) {
-        std::ranges::move(PlanJobs(folders, LanguageOf(code)), std::back_inserter(jobs));
+        const std::optional<LanguageType> type = LanguageWithCode(code);
+        if (!type) throw std::invalid_argument("no language has the code " + code);
+        std::ranges::move(PlanJobs(folders, LanguageOf(*type)), std::back_inserter(jobs));
     }
-    if (RunJobs(jobs, {arguments[2], arguments[3], edition}) > 0) {
+    if (RunJobs(jobs, {arguments[2], arguments[3], EditionOf(project)}) > 0) {
         fmt::print("Theme words that the dictionaries lack are listed in {}/.reports\n", arguments[2]);
     }
 }

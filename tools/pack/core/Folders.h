@@ -13,7 +13,7 @@ struct Folders {
     toolkit::Path sources;
 
     toolkit::Path Of(const Language& language, std::string_view file) const {
-        return content / "languages" / language.code / file;
+        return content / "languages" / language.Code() / file;
     }
 };
 

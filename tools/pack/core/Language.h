@@ -3,21 +3,14 @@
 #include <span>
 #include <string_view>
 
-#include "pack/core/Text.h"
+#include "data/MaxLevel.h"
+#include "pack/core/Words.h"
 
 namespace lexmoor::pack {
 
-inline constexpr int kBibleLevels = 1680;
-inline constexpr int kCrossLevels = 3440;
-inline constexpr int kPuzzleLevels = 1600;
-inline constexpr int kLinkLevels = 2400;
-
 /// What the packer needs to know of a language.
 struct Language {
-    std::string_view code;
-    int gridLevels;
-    /// 0 for a language without Connect.
-    int wheels;
+    LanguageType type;
     /// The letters beyond A to Z, or all of them for another script.
     WordView letters;
     /// What the first level must fit: see TutorialBoard.
@@ -26,7 +19,10 @@ struct Language {
     std::string_view rankList;
     std::string_view stockBlockList;
 
-    bool IsEnglish() const { return code == "en"; }
+    std::string_view Code() const { return LanguageCode(type); }
+    bool IsEnglish() const { return type == LanguageType::EN; }
+    /// How many levels the game expects. Hindi and Arabic have no Connect, so none are made for it.
+    int Levels(Mode mode) const;
     /// The language whose words are played: English for Japanese and Thai, whose boards are filled from A to Z.
     const Language& Played() const;
     /// Whether every letter of the upper-case word is in the filler alphabet.
@@ -35,7 +31,6 @@ struct Language {
 
 /// In the order of the game's language numbers.
 std::span<const Language> Languages();
-/// Throws std::invalid_argument for an unknown code.
-const Language& LanguageOf(std::string_view code);
+const Language& LanguageOf(LanguageType type);
 
 }  // namespace lexmoor::pack

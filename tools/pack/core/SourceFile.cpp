@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "pack/core/Text.h"
+#include "pack/core/Words.h"
 
 namespace lexmoor::pack {
 
@@ -12,7 +12,7 @@ SourceFile::SourceFile(std::string name, std::string_view text) : name_(std::mov
         const Line line{number, std::string(Trim(text.substr(0, end)))};
         text.remove_prefix(end);
         if (line.text.empty() || line.text.starts_with('#')) continue;
-        if (ToUtf8(FromUtf8(line.text)) != line.text) Refuse(line, "this line is not UTF-8");
+        if (ToUtf8(ToText(line.text)) != line.text) Refuse(line, "this line is not UTF-8");
         lines_.push_back(line);
     }
 }

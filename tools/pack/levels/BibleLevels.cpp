@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "pack/core/Random.h"
+#include "pack/core/Dice.h"
 #include "pack/levels/LevelHistory.h"
 #include "pack/levels/TutorialBoard.h"
 
@@ -50,7 +50,7 @@ std::optional<Word> AsSentence(Word text) {
 
 /// The game marks a target where it first occurs, in a text that by then holds the other targets' colour tags.
 bool FirstOccursWhole(const Word& text, const Word& word) {
-    const std::size_t at = Lower(text).find(word);
+    const std::size_t at = ToLower(text).find(word);
     const auto joins = [&](std::size_t i) { return i < text.size() && (IsLetter(text[i]) || text[i] == u'’'); };
     return at == text.find(word) && !joins(at - 1) && !joins(at + word.size()) &&
            WordView(u"Color").find(word) == WordView::npos;
@@ -62,9 +62,9 @@ std::optional<Passage> Weigh(const Verse& verse, const VerseGuide& guide, const 
     if (book == guide.books.end() || !text) return std::nullopt;
 
     Passage passage{fmt::format("{} {}:{}", book->second.title, verse.chapter, verse.number), *text};
-    passage.merit = 2 * book->second.favour;
+    passage.merit = book->second.favour;
     for (const Word& written : WordsOf(*text)) {
-        const Word word = Upper(written);
+        const Word word = ToUpper(written);
         const bool shouted = written.size() > 1 && written == word;
         if (shouted || guide.harsh.Holds(word) || lexicon.rules.blocked.Holds(word)) return std::nullopt;
         const bool common = lexicon.common.contains(word);
@@ -97,7 +97,7 @@ std::vector<Passage> FindPassages(const std::vector<Verse>& verses, const VerseG
 }
 
 std::string Line(const Passage& passage, const Words& targets) {
-    return fmt::format("{}#{}#{}", passage.title, ToUtf8(passage.text), Join(targets, ";"));
+    return fmt::format("{}#{}#{}", passage.title, ToUtf8(passage.text), JoinWords(targets, ";"));
 }
 
 std::optional<Words> TutorialTargets(const Words& words) {
@@ -111,9 +111,12 @@ std::optional<Words> TutorialTargets(const Words& words) {
     return std::nullopt;
 }
 
-/// Removes the best passage that fits the tutorial board, and returns its line.
+/// Removes the best short passage that fits the tutorial board, and returns its line.
 std::string TakeFirstLevel(std::vector<Passage>& passages) {
-    const auto first = std::ranges::find_if(passages, [](const Passage& p) { return !!TutorialTargets(p.words); });
+    constexpr std::size_t kLongestFirstPassage = 110;
+    const auto first = std::ranges::find_if(passages, [](const Passage& passage) {
+        return passage.text.size() <= kLongestFirstPassage && TutorialTargets(passage.words);
+    });
     if (first == passages.end()) throw ContentError("no verse fits the tutorial board");
     const std::string line = Line(*first, *TutorialTargets(first->words));
     passages.erase(first);
@@ -121,14 +124,14 @@ std::string TakeFirstLevel(std::vector<Passage>& passages) {
 }
 
 /// Gentle words first, and short ones in early levels; in reading order.
-Words ChooseTargets(const Passage& passage, int level, const VerseGuide& guide, Random& random) {
+Words ChooseTargets(const Passage& passage, int level, const VerseGuide& guide, Dice& dice) {
     const auto* stage = std::ranges::find_if(kGrowth, [&](const auto& growth) { return level <= growth.first; });
     const std::size_t most = stage == std::end(kGrowth) ? kMostTargets : stage->second;
     const auto cost = [&](int index) {
         const Word& word = passage.words[index];
-        return (guide.gentle.Holds(Upper(word)) ? 0 : 6) + (most <= kFewestTargets ? 3 * std::ssize(word) : 0);
+        return (guide.gentle.Holds(ToUpper(word)) ? 0 : 6) + (most <= kFewestTargets ? 3 * std::ssize(word) : 0);
     };
-    std::vector<int> order = random.Order(passage.words.size(), 5, cost);
+    std::vector<int> order = dice.Order(passage.words.size(), 5, cost);
     for (std::size_t count = std::min(most, order.size());; --count) {
         order.resize(count);
         std::vector<int> reading = order;
@@ -171,11 +174,11 @@ std::vector<std::string> BibleLines(const std::vector<Verse>& verses, const Vers
     std::vector<std::string> lines = {TakeFirstLevel(passages)};
 
     // The best loved verses come early, and so do those with few words to find.
-    Random random("bible");
+    Dice dice("bible");
     const auto cost = [&](int index) { return index + count / 12 * std::ssize(passages[index].words); };
-    for (const int index : random.Order(count - 1, count / 2, cost)) {
+    for (const int index : dice.Order(count - 1, count / 2, cost)) {
         const int level = static_cast<int>(lines.size()) + 1;
-        lines.push_back(Line(passages[index], ChooseTargets(passages[index], level, guide, random)));
+        lines.push_back(Line(passages[index], ChooseTargets(passages[index], level, guide, dice)));
     }
     return lines;
 }

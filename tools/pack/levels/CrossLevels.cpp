@@ -9,22 +9,22 @@ constexpr int kAttempts = 6;
 /// With fewer, setting one apart would leave no crossword to speak of.
 constexpr std::size_t kFewestAnswersWithStar = 4;
 
-CrossLevel Attempt(const Wheel& wheel, bool starred, Random& random) {
+CrossLevel Attempt(const Wheel& wheel, bool starred, Dice& dice) {
     CrossLevel level{wheel.letters, Crossword(wheel.words[0])};
     // The wanted words go in from long to short, roughly; the spare ones stand in for any that do not fit.
     Words waiting;
     const auto cost = [&](std::size_t index) {
         return index + 1 < wheel.wanted ? -10 * std::ssize(wheel.words[index + 1]) : 100 * static_cast<long>(index);
     };
-    for (const int index : random.Order(wheel.words.size() - 1, 20, cost)) waiting.push_back(wheel.words[index + 1]);
+    for (const int index : dice.Order(wheel.words.size() - 1, 20, cost)) waiting.push_back(wheel.words[index + 1]);
 
     while (level.grid.Size() + starred < wheel.wanted) {
-        const auto laid = std::ranges::find_if(waiting, [&](const Word& w) { return level.grid.Cross(w, random); });
+        const auto laid = std::ranges::find_if(waiting, [&](const Word& w) { return level.grid.Cross(w, dice); });
         if (laid == waiting.end()) break;
         waiting.erase(laid);
     }
     if (starred) {
-        const auto laid = std::ranges::find_if(waiting, [&](const Word& w) { return level.grid.SetApart(w, random); });
+        const auto laid = std::ranges::find_if(waiting, [&](const Word& w) { return level.grid.SetApart(w, dice); });
         if (laid != waiting.end()) level.star = *laid;
     }
     return level;
@@ -48,23 +48,23 @@ nlohmann::json ToJson(const CrossLevel& level, int order) {
 
 }  // namespace
 
-CrossLevel MakeCrossLevel(const Wheel& wheel, bool starred, Random& random) {
+CrossLevel MakeCrossLevel(const Wheel& wheel, bool starred, Dice& dice) {
     starred = starred && wheel.wanted >= kFewestAnswersWithStar;
     const auto merit = [](const CrossLevel& level) { return std::pair(level.grid.Size(), -level.grid.Sprawl()); };
-    CrossLevel best = Attempt(wheel, starred, random);
+    CrossLevel best = Attempt(wheel, starred, dice);
     for (int attempt = 1; attempt < kAttempts; ++attempt) {
-        const CrossLevel other = Attempt(wheel, starred, random);
+        const CrossLevel other = Attempt(wheel, starred, dice);
         if (merit(other) > merit(best)) best = other;
     }
     return best;
 }
 
-std::string CrossDocument(const std::vector<Wheel>& wheels, Random& random) {
+std::string CrossDocument(const std::vector<Wheel>& wheels, Dice& dice) {
     auto levels = nlohmann::json::array();
     for (const Wheel& wheel : wheels) {
         const int order = static_cast<int>(levels.size()) + 1;
-        const bool starred = HasStarWord(order, random);
-        levels.push_back(ToJson(MakeCrossLevel(wheel, starred, random), order));
+        const bool starred = HasStarWord(order, dice);
+        levels.push_back(ToJson(MakeCrossLevel(wheel, starred, dice), order));
     }
     return nlohmann::json{{"LevelItems", std::move(levels)}}.dump();
 }

@@ -13,9 +13,9 @@ struct CrossLevel {
 };
 
 /// The fullest and most compact of several crosswords of the wheel's words; with a star word if `starred` and one fits.
-CrossLevel MakeCrossLevel(const Wheel& wheel, bool starred, Random& random);
+CrossLevel MakeCrossLevel(const Wheel& wheel, bool starred, Dice& dice);
 
 /// The game's Cross document, one level for each wheel.
-std::string CrossDocument(const std::vector<Wheel>& wheels, Random& random);
+std::string CrossDocument(const std::vector<Wheel>& wheels, Dice& dice);
 
 }  // namespace lexmoor::pack

@@ -20,7 +20,7 @@ Crossword::Bounds Crossword::Bounds::With(const Entry& entry) const {
 Crossword::Crossword(const Word& first) { Lay({first, kOrigin, kOrigin, false}); }
 
 template <class Merit>
-bool Crossword::Place(const Word& word, Random& random, const Merit& merit) {
+bool Crossword::Place(const Word& word, Dice& dice, const Merit& merit) {
     constexpr int kNoise = 8;
     std::optional<Entry> best;
     int lowest = std::numeric_limits<int>::max();
@@ -34,7 +34,7 @@ bool Crossword::Place(const Word& word, Random& random, const Merit& merit) {
                 if (std::max(grown.Rows(), grown.Columns()) > kLargestSide) continue;
                 const std::optional<int> value = merit(entry);
                 if (!value) continue;
-                const int cost = grown.Sprawl() - *value + random.Below(kNoise);
+                const int cost = grown.Sprawl() - *value + dice.Below(kNoise);
                 if (cost < lowest) best = entry;
                 lowest = std::min(lowest, cost);
             }
@@ -44,16 +44,16 @@ bool Crossword::Place(const Word& word, Random& random, const Merit& merit) {
     return best.has_value();
 }
 
-bool Crossword::Cross(const Word& word, Random& random) {
+bool Crossword::Cross(const Word& word, Dice& dice) {
     constexpr int kCrossingMerit = 20;
-    return Place(word, random, [this](const Entry& entry) {
+    return Place(word, dice, [this](const Entry& entry) {
         const int crossings = Crossings(entry).value_or(0);
         return crossings > 0 ? std::optional(kCrossingMerit * crossings) : std::nullopt;
     });
 }
 
-bool Crossword::SetApart(const Word& word, Random& random) {
-    return Place(word, random, [this](const Entry& e) { return StandsAlone(e) ? std::optional(0) : std::nullopt; });
+bool Crossword::SetApart(const Word& word, Dice& dice) {
+    return Place(word, dice, [this](const Entry& e) { return StandsAlone(e) ? std::optional(0) : std::nullopt; });
 }
 
 std::vector<Crossword::Entry> Crossword::Entries() const {

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "pack/core/Random.h"
-#include "pack/core/Text.h"
+#include "pack/core/Dice.h"
+#include "pack/core/Words.h"
 
 namespace lexmoor::pack {
 
@@ -21,9 +21,9 @@ public:
     explicit Crossword(const Word& first);
 
     /// Lays the word across those already there, as compactly as it can. False when it fits nowhere.
-    bool Cross(const Word& word, Random& random);
+    bool Cross(const Word& word, Dice& dice);
     /// Lays the word where it touches no other, not even at a corner. False when there is no such place.
-    bool SetApart(const Word& word, Random& random);
+    bool SetApart(const Word& word, Dice& dice);
 
     /// In the order they were laid, with the top left corner at row 0 and column 0.
     std::vector<Entry> Entries() const;
@@ -55,7 +55,7 @@ private:
     bool StandsAlone(const Entry& entry) const;
     /// Lays the word in the most compact place that `merit` gives a value for.
     template <class Merit>
-    bool Place(const Word& word, Random& random, const Merit& merit);
+    bool Place(const Word& word, Dice& dice, const Merit& merit);
     void Lay(const Entry& entry);
 
     std::array<std::array<char16_t, kCanvasSide>, kCanvasSide> canvas_{};

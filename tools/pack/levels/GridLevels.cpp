@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "pack/core/Random.h"
+#include "pack/core/Dice.h"
 #include "pack/levels/LevelHistory.h"
 #include "pack/levels/TutorialBoard.h"
 
@@ -21,6 +21,7 @@ constexpr std::size_t kHiddenWordSharedLetters = 4;
 constexpr int kFirstMaskedLevel = 15;
 constexpr int kLastGrowingLevel = 100;
 constexpr std::size_t kFewestGrownWords = 7;
+constexpr std::size_t kMostWords = 12;
 
 /// The daily challenge draws any later level with this many short words, and lays it out inside a mask.
 constexpr std::size_t kDailyShortWords = 7;
@@ -47,8 +48,8 @@ struct Stage {
 constexpr Stage kGrowth[] = {{3, 3, 4}, {5, 4, 5}, {10, 4, 6}, {24, 5, 6}, {48, 6, 7}, {80, 7, 7}, {100, 8, 8}};
 
 /// After the growth, levels swell and ease off in turn. Many words go with short ones, which keeps the board legible.
-constexpr Recipe kRhythm[] = {{7, 8, 2},  {8, 6, 2}, {9, 9, 1}, {10, 6, 1}, {8, 10, 1}, {9, 7, 1}, {11, 7, 0},
-                              {7, 10, 1}, {8, 8, 1}, {9, 6, 1}, {10, 9, 0}, {8, 7, 2},  {12, 8, 0}};
+constexpr Recipe kRhythm[] = {{7, 8, 2},  {8, 6, 2}, {9, 9, 1}, {10, 6, 1}, {8, 10, 1}, {9, 7, 1}, {11, 8, 0},
+                              {7, 10, 1}, {8, 8, 1}, {9, 6, 1}, {10, 9, 0}, {8, 7, 2},  {12, 7, 0}};
 
 Recipe RecipeFor(int level) {
     Recipe recipe = kRhythm[level % std::size(kRhythm)];
@@ -128,7 +129,7 @@ private:
             const Theme& theme = themes_[index];
             return 100 * std::ssize(titles_[theme.title]) + (theme.plain && level > kLastGrowingLevel ? 150 : 0);
         };
-        for (const int index : random_.Order(themes_.size(), 99, cost)) {
+        for (const int index : dice_.Order(themes_.size(), 99, cost)) {
             const Theme& theme = themes_[index];
             const std::vector<int>& seenAt = titles_[theme.title];
             if ((recipe.plain && !theme.plain) || (!seenAt.empty() && level - seenAt.back() <= kTitleRestLevels)) {
@@ -147,11 +148,14 @@ private:
 
     /// Up to the recipe's count of words, familiar and little used ones first.
     Words Draw(const Theme& theme, const Recipe& recipe) {
+        // The fullest levels fit their boards only with short words.
+        const int brevity = recipe.words == kMostWords ? 30 : 0;
         const auto cost = [&](int index) {
-            return index * recipe.familiarity + 12 * history_.Uses(theme.words[index]);
+            const Word& word = theme.words[index];
+            return index * recipe.familiarity + 12 * history_.Uses(word) + brevity * std::ssize(word);
         };
         Words words;
-        for (const int index : random_.Order(theme.words.size(), 60, cost)) {
+        for (const int index : dice_.Order(theme.words.size(), 60, cost)) {
             const Word& word = theme.words[index];
             if (word.size() > recipe.longest || !CanShareGrid(words, word)) continue;
             words.push_back(word);
@@ -162,7 +166,7 @@ private:
     }
 
     const std::vector<Theme>& themes_;
-    Random random_{"grid"};
+    Dice dice_{"grid"};
     LevelHistory history_;
     std::vector<GridLevel> levels_;
     /// The numbers of the levels that have each title.
@@ -171,7 +175,7 @@ private:
 
 }  // namespace
 
-std::string GridLevel::Line() const { return Join(words, ";") + "#" + title; }
+std::string GridLevel::Line() const { return JoinWords(words, ";") + "#" + title; }
 
 GridLevel ReadFirstLevel(SourceFile file, const Language& language, const WordRules& rules) {
     if (file.Lines().size() != 1) throw ContentError(file.Locate(1, "expected one line, \"WORD;WORD;WORD#Title\""));
@@ -180,8 +184,8 @@ GridLevel ReadFirstLevel(SourceFile file, const Language& language, const WordRu
     if (const auto halves = file.Cut(line, '#')) {
         level.title = halves->rest;
         CheckCaption(level.title, kLongestTitle, file, line);
-        for (const std::string_view written : Split(halves->head, ";")) {
-            const Word word = FromUtf8(written);
+        for (const std::string_view written : Fields(halves->head, ";")) {
+            const Word word = ToText(written);
             rules.Check(word, file, line);
             if (!CanShareGrid(level.words, word)) file.Refuse(line, "one word lies inside another");
             level.words.push_back(word);

@@ -46,7 +46,7 @@ void ForEachRay(const LetterGrid& grid, int directions, const Visit& visit) {
 }
 
 /// Prefers a crossing, and a direction that few words have taken yet.
-bool Place(LetterGrid& grid, const Word& word, std::vector<int>& directionUses, Random& random) {
+bool Place(LetterGrid& grid, const Word& word, std::vector<int>& directionUses, Dice& dice) {
     std::optional<Ray> best;
     int lowest = std::numeric_limits<int>::max();
     ForEachRay(grid, static_cast<int>(directionUses.size()), [&](const Ray& ray, const Word& letters) {
@@ -58,7 +58,7 @@ bool Place(LetterGrid& grid, const Word& word, std::vector<int>& directionUses, 
         }
         // Sharing more could lay it along another word.
         if (shared > 1) return;
-        const int cost = 30 * directionUses[ray.direction] - 25 * shared + random.Below(100);
+        const int cost = 30 * directionUses[ray.direction] - 25 * shared + dice.Below(100);
         if (cost < lowest) best = ray;
         lowest = std::min(lowest, cost);
     });
@@ -81,13 +81,13 @@ bool SpellsBlocked(const LetterGrid& grid, const Words& answers, const WordFilte
     return found;
 }
 
-std::optional<LetterGrid> Attempt(LetterGrid grid, const GridOrder& order, const WordFilter& blocked, Random& random) {
+std::optional<LetterGrid> Attempt(LetterGrid grid, const GridOrder& order, const WordFilter& blocked, Dice& dice) {
     std::vector<int> directionUses(order.directions);
     for (const Word& word : order.answers) {
-        if (!Place(grid, word, directionUses, random)) return std::nullopt;
+        if (!Place(grid, word, directionUses, dice)) return std::nullopt;
     }
     for (Word& row : grid) {
-        for (char16_t& cell : row) cell = cell == kEmpty ? kFillers[random.Below(kFillers.size())] : cell;
+        for (char16_t& cell : row) cell = cell == kEmpty ? kFillers[dice.Below(kFillers.size())] : cell;
     }
     const auto allOccur = [&](const Words& words, int times) {
         return std::ranges::all_of(words, [&](const Word& word) { return CountOccurrences(grid, word) == times; });
@@ -98,7 +98,7 @@ std::optional<LetterGrid> Attempt(LetterGrid grid, const GridOrder& order, const
 
 }  // namespace
 
-std::optional<LetterGrid> MakeLetterGrid(const GridOrder& order, const WordFilter& blocked, Random& random) {
+std::optional<LetterGrid> MakeLetterGrid(const GridOrder& order, const WordFilter& blocked, Dice& dice) {
     GridOrder longestFirst = order;
     std::ranges::stable_sort(longestFirst.answers, std::greater(), &Word::size);
     const int letters = static_cast<int>(CountLetters(order.answers));
@@ -109,7 +109,7 @@ std::optional<LetterGrid> MakeLetterGrid(const GridOrder& order, const WordFilte
             if (100 * letters > kFullestPercent * rows * columns) continue;
             const LetterGrid empty(rows, Word(columns, kEmpty));
             for (int attempt = 0; attempt < kTriesPerSize; ++attempt) {
-                if (auto grid = Attempt(empty, longestFirst, blocked, random)) return grid;
+                if (auto grid = Attempt(empty, longestFirst, blocked, dice)) return grid;
             }
         }
     }

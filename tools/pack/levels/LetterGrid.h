@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "pack/core/Random.h"
+#include "pack/core/Dice.h"
 #include "pack/words/WordFilter.h"
 
 namespace lexmoor::pack {
@@ -21,7 +21,7 @@ struct GridOrder {
 
 /// A grid of 4 to 12 a side, with no more rows than columns, as small as the answers allow, that spells no blocked
 /// word. Nothing when the order cannot be met.
-std::optional<LetterGrid> MakeLetterGrid(const GridOrder& order, const WordFilter& blocked, Random& random);
+std::optional<LetterGrid> MakeLetterGrid(const GridOrder& order, const WordFilter& blocked, Dice& dice);
 
 /// On how many straight lines the word can be read. A palindrome's line counts once.
 int CountOccurrences(const LetterGrid& grid, const Word& word);

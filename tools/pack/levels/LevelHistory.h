@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "pack/core/Text.h"
+#include "pack/core/Words.h"
 
 namespace lexmoor::pack {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <set>
 
-#include "pack/core/Random.h"
+#include "pack/core/Dice.h"
 #include "pack/levels/LevelHistory.h"
 
 namespace lexmoor::pack {
@@ -17,12 +17,12 @@ constexpr std::size_t kFewestPairs = 4;
 
 std::optional<Pair> ReadPair(std::string_view written, const WordRules& rules, SourceFile& file,
                              const SourceFile::Line& line) {
-    const auto sides = Split(written, ",");
-    if (sides.size() != 2 || sides[0] == sides[1] || Lower(FromUtf8(written)) != FromUtf8(written)) {
+    const auto sides = Fields(written, ",");
+    if (sides.size() != 2 || sides[0] == sides[1] || ToLower(ToText(written)) != ToText(written)) {
         file.Refuse(line, fmt::format("\"{}\" is not two different lower-case words around a comma", written));
         return std::nullopt;
     }
-    const Pair pair{Upper(FromUtf8(sides[0])), Upper(FromUtf8(sides[1]))};
+    const Pair pair{ToUpper(ToText(sides[0])), ToUpper(ToText(sides[1]))};
     const bool sound = rules.Check(pair.left, file, line) && rules.Check(pair.right, file, line);
     return sound ? std::optional(pair) : std::nullopt;
 }
@@ -50,10 +50,10 @@ public:
         const std::size_t wanted = PairsAt(level);
         std::vector<int> chosen;
         Words written;
-        for (const int index : random_.Order(pairs_.size(), kNoise, [this](int at) { return due_[at]; })) {
+        for (const int index : dice_.Order(pairs_.size(), kNoise, [this](int at) { return due_[at]; })) {
             const Pair& pair = pairs_[index];
             if (std::ranges::any_of(chosen, [&](int other) { return Confusable(pairs_[other], pair); })) continue;
-            written.push_back(Lower(pair.left + u',' + pair.right));
+            written.push_back(ToLower(pair.left + u',' + pair.right));
             if (history_.Repeats(written, wanted)) {
                 written.pop_back();
                 continue;
@@ -66,7 +66,7 @@ public:
         // A pair goes to the back of the queue, so it returns only when nearly all the others have had their turn.
         for (const int index : chosen) due_[index] = kBackOfQueue + level;
         history_.Add(written);
-        return Join(written, ";");
+        return JoinWords(written, ";");
     }
 
 private:
@@ -91,7 +91,7 @@ private:
     /// The fields that each word stands in.
     std::map<Word, std::set<int>> fields_;
     LevelHistory history_;
-    Random random_{"link"};
+    Dice dice_{"link"};
 };
 
 }  // namespace
@@ -104,7 +104,7 @@ std::vector<Pair> ReadPairs(SourceFile file, const WordRules& rules) {
         const auto halves = file.Cut(line, ':');
         if (!halves) continue;
         const int field = fields.try_emplace(halves->head, static_cast<int>(fields.size())).first->second;
-        for (const std::string_view written : Split(halves->rest)) {
+        for (const std::string_view written : Fields(halves->rest)) {
             const std::optional<Pair> pair = ReadPair(written, rules, file, line);
             if (!pair) continue;
             if (!seen.emplace(pair->left, pair->right).second) {
@@ -122,7 +122,7 @@ std::string ReadFirstLinkLevel(SourceFile file, const WordRules& rules) {
     if (file.Lines().empty()) throw ContentError(file.Locate(1, "expected a line of four pairs"));
     const auto& line = file.Lines().front();
     WordSet words;
-    const auto pairs = Split(line.text, ";");
+    const auto pairs = Fields(line.text, ";");
     for (const std::string_view written : pairs) {
         if (const auto pair = ReadPair(written, rules, file, line)) words.insert({pair->left, pair->right});
     }

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <span>
 
-#include "pack/core/Random.h"
-#include "pack/core/Text.h"
+#include "pack/core/Dice.h"
+#include "pack/core/Words.h"
 
 namespace lexmoor::pack {
 namespace {
@@ -20,9 +20,9 @@ constexpr char kBlocked = '0';
 constexpr int kWordLengths[] = {7, 6, 5, 5, 5, 4, 4, 4, 4, 4, 3, 3};
 constexpr int kFewestOpenCells = 68;
 
-bool TakeLine(std::string& mask, int length, Random& random) {
+bool TakeLine(std::string& mask, int length, Dice& dice) {
     constexpr std::pair<int, int> kSteps[] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-    for (const int choice : random.Order(mask.size() * std::size(kSteps), 1000, [](int) { return 0; })) {
+    for (const int choice : dice.Order(mask.size() * std::size(kSteps), 1000, [](int) { return 0; })) {
         const auto [dx, dy] = kSteps[choice % std::size(kSteps)];
         const int start = choice / static_cast<int>(std::size(kSteps));
         std::string taken = mask;
@@ -41,10 +41,10 @@ bool TakeLine(std::string& mask, int length, Random& random) {
 bool HasRoom(const std::string& mask) {
     constexpr int kTries = 200;
     if (std::ranges::count(mask, kOpen) < kFewestOpenCells) return false;
-    Random random("mask");
+    Dice dice("mask");
     for (int attempt = 0; attempt < kTries; ++attempt) {
         std::string left = mask;
-        if (std::ranges::all_of(kWordLengths, [&](int length) { return TakeLine(left, length, random); })) return true;
+        if (std::ranges::all_of(kWordLengths, [&](int length) { return TakeLine(left, length, dice); })) return true;
     }
     return false;
 }
@@ -56,7 +56,7 @@ std::vector<std::string> ReadBand(std::span<const SourceFile::Line> rows, std::s
     };
     std::vector<std::string> masks(pictures);
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        const auto pieces = Split(row->text);
+        const auto pieces = Fields(row->text);
         if (pieces.size() != pictures || !std::ranges::all_of(pieces, wellDrawn)) {
             file.Refuse(*row, fmt::format("expected {} groups of {} cells, each \"O\" or \".\"", pictures, kColumns));
             return {};
@@ -78,7 +78,7 @@ std::vector<std::string> MaskLines(SourceFile file) {
             file.Refuse(heading, fmt::format("expected {} rows under these names", kRows));
             break;
         }
-        const auto names = Split(heading.text);
+        const auto names = Fields(heading.text);
         auto name = names.begin();
         for (const std::string& mask : ReadBand(rest.subspan(1, kRows), names.size(), file)) {
             if (!HasRoom(mask)) file.Refuse(heading, fmt::format("\"{}\" has no room for twelve words", *name));

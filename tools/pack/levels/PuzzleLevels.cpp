@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "pack/levels/LetterGrid.h"
@@ -38,7 +39,7 @@ struct Stage {
     int directions;
 };
 constexpr Stage kStages[] = {{7, 3, 5, 2},  {21, 4, 6, 3},  {49, 5, 7, 4},
-                             {98, 6, 8, 6}, {196, 7, 9, 8}, {kPuzzleLevels, 10, 10, 8}};
+                             {98, 6, 8, 6}, {196, 7, 9, 8}, {std::numeric_limits<int>::max(), 10, 10, 8}};
 
 constexpr std::size_t kFewestWords = 3;
 constexpr int kTitleRestLevels = 40;
@@ -57,13 +58,13 @@ Words AnswersOf(const Riddles& riddles) {
 /// Whether the riddle can join the others: no hint shows an answer of the level, and none is shown twice.
 bool CanJoin(const Riddles& others, const Riddle& riddle, Type type) {
     const auto shows = [&](const Riddle& shown, const Word& word) {
-        const Word hint = Upper(FromUtf8(shown.hint));
+        const Word hint = ToUpper(ToText(shown.hint));
         // The game looks for an analogy's labels in the grid too, so none may lie inside an answer.
         if (type == Type::Analogy) return hint.size() <= word.size() && Nested(hint, word);
         return std::ranges::count(WordsOf(hint), word) > 0;
     };
     const auto clashes = [&](const Riddle& other) {
-        const bool sameHalf = type == Type::Bridges && std::ranges::any_of(WordsOf(FromUtf8(riddle.hint)),
+        const bool sameHalf = type == Type::Bridges && std::ranges::any_of(WordsOf(ToText(riddle.hint)),
                                                                            [&](auto& w) { return shows(other, w); });
         return Nested(other.answer, riddle.answer) || shows(other, riddle.answer) || shows(riddle, other.answer) ||
                sameHalf;
@@ -81,26 +82,26 @@ bool LabelsReadClearly(const Riddles& riddles) {
 }
 
 /// Hides about two letters in five by writing them in lower case, never the first.
-Word WithGaps(Word word, Random& random) {
-    std::vector<int> places = random.Order(word.size() - 1, 100, [](int) { return 0; });
+Word WithGaps(Word word, Dice& dice) {
+    std::vector<int> places = dice.Order(word.size() - 1, 100, [](int) { return 0; });
     places.resize((2 * word.size() + 2) / 5);
-    for (const int place : places) word[place + 1] = Lower(word)[place + 1];
+    for (const int place : places) word[place + 1] = ToLower(word[place + 1]);
     return word;
 }
 
-std::string Line(Type type, const std::string& title, const Riddles& riddles, const LetterGrid& grid, Random& random) {
+std::string Line(Type type, const std::string& title, const Riddles& riddles, const LetterGrid& grid, Dice& dice) {
     std::vector<std::string> descriptions;
     Words items;
     for (const auto& [answer, hint] : riddles) {
         if (type == Type::Analogy) {
-            descriptions.push_back(hint + "&" + ToUtf8(answer[0] + Lower(answer.substr(1))));
+            descriptions.push_back(hint + "&" + ToUtf8(answer[0] + ToLower(answer.substr(1))));
             continue;
         }
         if (!hint.empty()) descriptions.push_back(type == Type::Clues ? "- " + hint : hint);
-        items.push_back(type == Type::Gaps ? WithGaps(answer, random) : answer);
+        items.push_back(type == Type::Gaps ? WithGaps(answer, dice) : answer);
     }
-    return fmt::format("{}#{}#{}#{}#{}", static_cast<int>(type), title, fmt::join(descriptions, "@"), Join(items, "@"),
-                       Join(grid, "@"));
+    return fmt::format("{}#{}#{}#{}#{}", static_cast<int>(type), title, fmt::join(descriptions, "@"), JoinWords(items, "@"),
+                       JoinWords(grid, "@"));
 }
 
 class PuzzleMaker {
@@ -113,7 +114,7 @@ public:
         const Stage& stage = *std::ranges::lower_bound(kStages, level, {}, &Stage::lastLevel);
         for (std::size_t passed = 0; passed < std::size(kKinds); ++passed) {
             const Kind& kind = kKinds[(turn + passed) % std::size(kKinds)];
-            const std::size_t most = std::min<std::size_t>(stage.mostWords, kind.words + random_.Between(-1, 1));
+            const std::size_t most = std::min<std::size_t>(stage.mostWords, kind.words + dice_.Between(-1, 1));
             for (std::size_t words = most; words >= std::max(kFewestWords, most - 2); --words) {
                 if (auto line = TrySets(level, kind, stage, words)) return *line;
             }
@@ -125,7 +126,7 @@ private:
     std::optional<std::string> TrySets(int level, const Kind& kind, const Stage& stage, std::size_t words) {
         const std::vector<RiddleSet>& sets = sources_.*kind.sets;
         const auto cost = [&](int index) { return 100 * std::ssize(titles_[sets[index].title]); };
-        for (const int index : random_.Order(sets.size(), 99, cost)) {
+        for (const int index : dice_.Order(sets.size(), 99, cost)) {
             const RiddleSet& set = sets[index];
             std::vector<int>& seenAt = titles_[set.title];
             const bool tired = sets.size() > 1 && !seenAt.empty() && level - seenAt.back() <= kTitleRestLevels;
@@ -137,7 +138,7 @@ private:
                 if (!grid) continue;
                 seenAt.push_back(level);
                 history_[kind.sets == &PuzzleSources::themes ? Type::List : kind.type].Add(Keys(riddles));
-                return Line(kind.type, set.title, riddles, *grid, random_);
+                return Line(kind.type, set.title, riddles, *grid, dice_);
             }
         }
         return std::nullopt;
@@ -149,7 +150,7 @@ private:
         const int wear = (sources_.*kind.sets).size() == 1 ? 100 : 20;
         const auto cost = [&](int at) { return at * kind.familiarity + wear * history.Uses(Key(set.riddles[at])); };
         Riddles riddles;
-        for (const int index : random_.Order(set.riddles.size(), 60, cost)) {
+        for (const int index : dice_.Order(set.riddles.size(), 60, cost)) {
             const Riddle& riddle = set.riddles[index];
             if (riddle.answer.size() > stage.longest || !CanJoin(riddles, riddle, kind.type)) continue;
             riddles.push_back(riddle);
@@ -163,12 +164,12 @@ private:
     std::optional<LetterGrid> GridFor(const Riddles& riddles, Type type, const Stage& stage) {
         GridOrder order{AnswersOf(riddles), {}, stage.directions};
         if (type == Type::Analogy) {
-            for (const Riddle& riddle : riddles) order.absent.push_back(FromUtf8(riddle.hint));
+            for (const Riddle& riddle : riddles) order.absent.push_back(ToText(riddle.hint));
         }
-        return MakeLetterGrid(order, blocked_, random_);
+        return MakeLetterGrid(order, blocked_, dice_);
     }
 
-    static Word Key(const Riddle& riddle) { return riddle.answer + u':' + FromUtf8(riddle.hint); }
+    static Word Key(const Riddle& riddle) { return riddle.answer + u':' + ToText(riddle.hint); }
 
     static Words Keys(const Riddles& riddles) {
         Words keys;
@@ -178,7 +179,7 @@ private:
 
     const PuzzleSources& sources_;
     const WordFilter& blocked_;
-    Random random_{"puzzle"};
+    Dice dice_{"puzzle"};
     /// The three types that draw on themes share one history.
     std::map<Type, LevelHistory> history_;
     /// The numbers of the levels that have each title.

@@ -26,12 +26,12 @@ std::vector<RiddleSet> ReadRiddleSets(SourceFile file, const WordRules& rules) {
         RiddleSet& set = sets.emplace_back(RiddleSet{std::string(halves->head)});
         CheckCaption(set.title, kLongestTitle, file, line);
         std::set<std::string_view> hints, answers;
-        for (const std::string_view written : Split(halves->rest)) {
-            const auto sides = Split(written, "=");
+        for (const std::string_view written : Fields(halves->rest)) {
+            const auto sides = Fields(written, "=");
             if (sides.size() != 2 || !hints.insert(sides[0]).second || !answers.insert(sides[1]).second) {
                 file.Refuse(line, fmt::format("\"{}\" is not HINT=ANSWER with a new hint and a new answer", written));
-            } else if (rules.Check(FromUtf8(sides[0]), file, line)) {
-                Add(set, {FromUtf8(sides[1]), std::string(sides[0])}, rules, file, line);
+            } else if (rules.Check(ToText(sides[0]), file, line)) {
+                Add(set, {ToText(sides[1]), std::string(sides[0])}, rules, file, line);
             }
         }
         if (hints.size() < kFewestRiddles) file.Refuse(line, fmt::format("a set needs {} entries", kFewestRiddles));
@@ -48,7 +48,7 @@ RiddleSet ReadClues(SourceFile file, const WordRules& rules) {
         if (!halves) continue;
         CheckCaption(halves->rest, kLongestClue, file, line);
         if (!clues.insert(halves->rest).second) file.Refuse(line, "this clue already has an answer");
-        Add(set, {FromUtf8(halves->head), std::string(halves->rest)}, rules, file, line);
+        Add(set, {ToText(halves->head), std::string(halves->rest)}, rules, file, line);
     }
     file.Finish();
     return set;
@@ -58,13 +58,13 @@ RiddleSet ReadBridges(SourceFile file, const WordRules& rules) {
     RiddleSet set{"In Between"};
     std::set<std::string> hints;
     for (const auto& line : file.Lines()) {
-        const auto words = Split(line.text);
+        const auto words = Fields(line.text);
         if (words.size() != 3) {
             file.Refuse(line, "expected \"LEFT MIDDLE RIGHT\"");
-        } else if (rules.Check(FromUtf8(words[0]), file, line) && rules.Check(FromUtf8(words[2]), file, line)) {
+        } else if (rules.Check(ToText(words[0]), file, line) && rules.Check(ToText(words[2]), file, line)) {
             const std::string hint = fmt::format("{}&{}", words[0], words[2]);
             if (!hints.insert(hint).second) file.Refuse(line, "these two words already have a word between them");
-            Add(set, {FromUtf8(words[1]), hint}, rules, file, line);
+            Add(set, {ToText(words[1]), hint}, rules, file, line);
         }
     }
     file.Finish();

@@ -6,7 +6,7 @@ namespace lexmoor::pack {
 
 bool FitsTutorialBoard(const Words& words, std::string_view board) {
     const bool exact = board.starts_with('=');
-    const auto fields = Split(board.substr(exact));
+    const auto fields = Fields(board.substr(exact));
     const std::string_view lengths = fields.at(0);
     if (words.size() != lengths.size()) return false;
     for (std::size_t index = 0; index < words.size(); ++index) {

@@ -92,11 +92,11 @@ long Poverty(const Candidate& candidate) {
 
 /// The best `count` candidates that the plans allow, by size, the best of each size first.
 std::map<std::size_t, std::vector<const Candidate*>> Select(const std::vector<Candidate>& candidates, int count,
-                                                            Random& random) {
+                                                            Dice& dice) {
     std::map<std::size_t, std::vector<const Candidate*>> bySize;
     int left = count;
     const auto poverty = [&](int index) { return Poverty(candidates[index]); };
-    const std::vector<int> order = random.Order(candidates.size(), kRarestRank / 10, poverty);
+    const std::vector<int> order = dice.Order(candidates.size(), kRarestRank / 10, poverty);
     std::vector<bool> taken(candidates.size());
     // The opening is served first, so that a short list still starts small.
     for (const bool opening : {true, false}) {
@@ -118,7 +118,7 @@ std::map<std::size_t, std::vector<const Candidate*>> Select(const std::vector<Ca
 
 /// The order of play. The sizes' stretches overlap, so a large wheel is often followed by a smaller one.
 std::vector<const Candidate*> Arrange(const std::map<std::size_t, std::vector<const Candidate*>>& bySize,
-                                      Random& random) {
+                                      Dice& dice) {
     std::vector<const Candidate*> list;
     std::vector<const Candidate*> rest;
     std::vector<long> places;
@@ -130,31 +130,31 @@ std::vector<const Candidate*> Arrange(const std::map<std::size_t, std::vector<co
         const auto rank = [&](int index) { return opening[index]->rank; };
         const long others = chosen.end() - opening;
         long position = 0;
-        for (const int index : random.Order(others, kRarestRank, rank)) {
+        for (const int index : dice.Order(others, kRarestRank, rank)) {
             rest.push_back(opening[index]);
             places.push_back(1000L * plan.from + 1000L * (plan.to - plan.from) * position++ / others);
         }
     }
     const auto place = [&](int index) { return places[index]; };
-    for (const int index : random.Order(rest.size(), 2000, place)) list.push_back(rest[index]);
+    for (const int index : dice.Order(rest.size(), 2000, place)) list.push_back(rest[index]);
     return list;
 }
 
-std::size_t AnswersWanted(int level, Random& random) {
+std::size_t AnswersWanted(int level, Dice& dice) {
     for (const auto& [lastLevel, answers] : kAnswerGrowth) {
         if (level <= lastLevel) return answers;
     }
-    return kMostAnswers - random.Below(5);
+    return kMostAnswers - dice.Below(5);
 }
 
 class WheelDresser {
 public:
-    WheelDresser(const CommonWords& common, Random& random) : common_(common), random_(random) {}
+    WheelDresser(const CommonWords& common, Dice& dice) : common_(common), dice_(dice) {}
 
     Wheel Dress(const Candidate& candidate, int level) {
         Wheel wheel{candidate.letters, RankWords(candidate, level)};
         const std::size_t worthAsking = std::max(candidate.variety + 1, PlanOf(candidate).fewestWords);
-        wheel.wanted = std::min({AnswersWanted(level, random_), worthAsking, wheel.words.size()});
+        wheel.wanted = std::min({AnswersWanted(level, dice_), worthAsking, wheel.words.size()});
         for (std::size_t index = 0; index < wheel.wanted; ++index) lastAsked_[wheel.words[index]] = level;
         Scramble(wheel);
         return wheel;
@@ -173,7 +173,7 @@ private:
         };
         Words words;
         Words twins;
-        for (const int index : random_.Order(candidate.words.size(), 2500, cost)) {
+        for (const int index : dice_.Order(candidate.words.size(), 2500, cost)) {
             const Word& word = candidate.words[index];
             const bool twin = std::ranges::any_of(words, [&](const Word& better) { return Twins(better, word); });
             (twin ? twins : words).push_back(word);
@@ -189,23 +189,23 @@ private:
             return word.size() == wheel.letters.size() && ReadsRoundWheel(wheel.letters, word);
         };
         for (int attempt = 0; attempt < 2 * kTries; ++attempt) {
-            random_.Shuffle(wheel.letters);
+            dice_.Shuffle(wheel.letters);
             if (attempt < kTries ? std::ranges::none_of(wheel.words, givesAway) : !givesAway(wheel.words[0])) return;
         }
     }
 
     const CommonWords& common_;
-    Random& random_;
+    Dice& dice_;
     std::unordered_map<Word, int> lastAsked_;
 };
 
 }  // namespace
 
-std::vector<Wheel> MakeWheels(const CommonWords& common, int count, Random& random) {
+std::vector<Wheel> MakeWheels(const CommonWords& common, int count, Dice& dice) {
     const std::vector<Candidate> candidates = FindCandidates(common);
-    WheelDresser dresser(common, random);
+    WheelDresser dresser(common, dice);
     std::vector<Wheel> wheels;
-    for (const Candidate* candidate : Arrange(Select(candidates, count, random), random)) {
+    for (const Candidate* candidate : Arrange(Select(candidates, count, dice), dice)) {
         wheels.push_back(dresser.Dress(*candidate, static_cast<int>(wheels.size()) + 1));
     }
     return wheels;
@@ -213,16 +213,16 @@ std::vector<Wheel> MakeWheels(const CommonWords& common, int count, Random& rand
 
 bool ReadsRoundWheel(const Word& letters, const Word& word) { return Nested(letters + letters, word); }
 
-bool HasStarWord(int level, Random& random) { return level >= kFirstStarLevel && random.Below(4) == 0; }
+bool HasStarWord(int level, Dice& dice) { return level >= kFirstStarLevel && dice.Below(4) == 0; }
 
-std::vector<std::string> ConnectLines(const std::vector<Wheel>& wheels, Random& random) {
+std::vector<std::string> ConnectLines(const std::vector<Wheel>& wheels, Dice& dice) {
     std::vector<std::string> lines;
     for (const Wheel& wheel : wheels) {
         Words answers(wheel.words.begin(), wheel.words.begin() + wheel.wanted);
-        const bool starred = HasStarWord(static_cast<int>(lines.size()) + 1, random);
-        const Word star = starred ? answers[random.Below(answers.size())] : Word();
+        const bool starred = HasStarWord(static_cast<int>(lines.size()) + 1, dice);
+        const Word star = starred ? answers[dice.Below(answers.size())] : Word();
         std::ranges::sort(answers, {}, [](const Word& word) { return std::pair(word.size(), WordView(word)); });
-        lines.push_back(fmt::format("{}-{}-{}", ToUtf8(wheel.letters), Join(answers, ";"), ToUtf8(star)));
+        lines.push_back(fmt::format("{}-{}-{}", ToUtf8(wheel.letters), JoinWords(answers, ";"), ToUtf8(star)));
     }
     return lines;
 }

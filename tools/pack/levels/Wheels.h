@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pack/core/Random.h"
+#include "pack/core/Dice.h"
 #include "pack/words/Lexicon.h"
 
 namespace lexmoor::pack {
@@ -17,15 +17,15 @@ struct Wheel {
 
 /// `count` wheels with different letters that grow from three letters to seven. The first repeats no letter. Throws a
 /// ContentError when the words do not stretch to that many.
-std::vector<Wheel> MakeWheels(const CommonWords& common, int count, Random& random);
+std::vector<Wheel> MakeWheels(const CommonWords& common, int count, Dice& dice);
 
 /// Whether `word` can be read straight round the circle, from any letter and in either direction.
 bool ReadsRoundWheel(const Word& letters, const Word& word);
 
 /// Whether the level with this number, counted from 1, has a star word: about one in four.
-bool HasStarWord(int level, Random& random);
+bool HasStarWord(int level, Dice& dice);
 
 /// Connect's level lines, such as "TSAR-ART;RAT;STAR-STAR".
-std::vector<std::string> ConnectLines(const std::vector<Wheel>& wheels, Random& random);
+std::vector<std::string> ConnectLines(const std::vector<Wheel>& wheels, Dice& dice);
 
 }  // namespace lexmoor::pack

@@ -14,6 +14,8 @@ namespace {
 
 /// Every mode's count of levels is a multiple of this, so each mode ends with a whole chapter.
 constexpr int kChapterLevels = 80;
+/// Cross is the longest mode.
+constexpr std::size_t kChapters = MaxLevelOf(Mode::Cross, LanguageType::EN) / kChapterLevels;
 constexpr std::size_t kBackgrounds = 48;
 constexpr int kFirstSeriesLevels = 4;
 constexpr int kFewestSecondSeriesLevels = 12;
@@ -47,9 +49,9 @@ public:
         }
         CloseChapter();
         file_.Finish();
-        if (chapters_.size() != kCrossLevels / kChapterLevels) {
+        if (chapters_.size() != kChapters) {
             throw ContentError(
-                file_.Locate(1, fmt::format("there must be {} chapters", kCrossLevels / kChapterLevels)));
+                file_.Locate(1, fmt::format("there must be {} chapters", kChapters)));
         }
         return chapters_;
     }
@@ -63,8 +65,8 @@ private:
     void AddSeries(const SourceFile::Line& line) {
         const auto halves = file_.Cut(line, ':');
         if (!halves) return;
-        const auto fields = Split(halves->rest);
-        const int levels = fields.empty() ? 0 : std::atoi(std::string(fields[0]).c_str());
+        const auto fields = Fields(halves->rest);
+        const int levels = fields.empty() ? 0 : ParseInt(fields[0]).value_or(0);
         if (fields.size() != 4 || levels < 1 || !IsColor(fields[2]) || !IsColor(fields[3])) {
             return file_.Refuse(line, "expected \"Name: LEVELS BACKGROUND FILL DIGIT\", each colour as six hex digits");
         }

@@ -72,7 +72,7 @@ std::string Texts::Document() const {
 
 std::string LocalizationConfig() {
     nlohmann::ordered_json folders;
-    for (const Language& language : Languages()) folders[std::string(language.code)] = language.code;
+    for (const Language& language : Languages()) folders[std::string(language.Code())] = language.Code();
     return folders.dump(1);
 }
 

@@ -66,7 +66,7 @@ public:
     Loader(const Path& sources, const WordRules& rules) : sources_(sources), rules_(rules) {}
 
     Dictionary Load() && {
-        const std::string_view code = rules_.language.code;
+        const std::string_view code = rules_.language.Code();
         if (code == "en") {
             AddEnglish();
         } else if (code == "fi") {
@@ -74,7 +74,7 @@ public:
             AddHeadwords(sources_ / "dict-freedict-fin-eng/usr/share/dictd/freedict-fin-eng.index");
         } else if (code == "hi") {
             const std::string list = Inflate(ReadFile(sources_ / "aspell-hi/usr/share/aspell/hi.cwl.gz"));
-            for (const std::string& entry : ExpandPrefixList(list)) Add(FromUtf8(entry));
+            for (const std::string& entry : ExpandPrefixList(list)) Add(ToText(entry));
         } else {
             AddPackages(kPackages.at(code));
         }
@@ -86,7 +86,7 @@ private:
     void Add(const Word& entry) {
         if (entry.empty() || entry.size() > kLongestWord) return;
         const bool abbreviation = std::any_of(entry.begin() + 1, entry.end(), IsCapital);
-        const Word word = Upper(entry);
+        const Word word = ToUpper(entry);
         if (abbreviation || !rules_.IsWellFormed(word)) return;
         (IsCapital(entry[0]) ? dictionary_.names : dictionary_.words).insert(word);
     }
@@ -102,7 +102,7 @@ private:
     void AddPackages(const Packages& packages) {
         if (!packages.list.empty()) {
             const std::string list = ReadFile(sources_ / packages.list);
-            for (const auto line : Split(list, "\n")) Add(packages.latin1 ? FromLatin1(line) : FromUtf8(line));
+            for (const auto line : Fields(list, "\n")) Add(packages.latin1 ? FromLatin1(line) : ToText(line));
         }
         if (!packages.hunspell.empty()) {
             dictionary_.speller = OpenHunspell(sources_ / packages.hunspell);
@@ -113,9 +113,9 @@ private:
     /// Takes the first field of each line, if the speller agrees: some stems exist only to take an ending.
     void AddHeadwords(const Path& file) {
         const std::string text = ReadFile(file);
-        for (const std::string_view line : Split(text, "\n")) {
+        for (const std::string_view line : Fields(text, "\n")) {
             const std::string head(line.substr(0, line.find_first_of("/\t")));
-            const Word entry = FromUtf8(head);
+            const Word entry = ToText(head);
             if (entry.size() <= kLongestWord && dictionary_.speller(head)) Add(entry);
         }
     }
@@ -141,11 +141,11 @@ private:
 Dictionary Dictionary::Load(const Path& sources, const WordRules& rules) { return Loader(sources, rules).Load(); }
 
 bool Dictionary::Accepts(const Word& word) const {
-    return words.contains(word) || (speller && speller(ToUtf8(Lower(word))));
+    return words.contains(word) || (speller && speller(ToUtf8(ToLower(word))));
 }
 
 bool Dictionary::AcceptsAsName(const Word& word) const {
-    return names.contains(word) || (speller && speller(ToUtf8(word[0] + Lower(word.substr(1)))));
+    return names.contains(word) || (speller && speller(ToUtf8(word[0] + ToLower(word.substr(1)))));
 }
 
 Words ScowlList(const Path& sources, std::string_view kind, int size) {
@@ -155,7 +155,7 @@ Words ScowlList(const Path& sources, std::string_view kind, int size) {
         // Not every kind comes in every size, but the ordinary words do.
         if (kind != "words" && !std::filesystem::exists(file)) continue;
         const std::string list = ReadFile(file);
-        for (const std::string_view line : Split(list, "\n")) entries.push_back(FromUtf8(line));
+        for (const std::string_view line : Fields(list, "\n")) entries.push_back(ToText(line));
     }
     return entries;
 }

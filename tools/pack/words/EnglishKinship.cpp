@@ -17,7 +17,7 @@ const EnglishKinship::Groups& EnglishKinship::GroupsOf(const Word& word) {
     if (!isNew) return groups;
 
     for (const WordNet::WordClass wordClass : WordNet::kWordClasses) {
-        for (const auto& sense : wordNet_.Look(ToUtf8(Lower(word)), wordClass).senses) {
+        for (const auto& sense : wordNet_.Look(ToUtf8(ToLower(word)), wordClass).senses) {
             groups.emplace(static_cast<int>(wordClass), sense.id);
         }
     }
@@ -31,7 +31,7 @@ bool EnglishKinship::Combine(const Word& first, const Word& second) const {
     return std::ranges::any_of(std::array{u"", u"_", u"-"}, [&](const char16_t* joint) {
         const Word whole = first + joint + second;
         const auto known = [&](auto wordClass) {
-            return !wordNet_.Look(ToUtf8(Lower(whole)), wordClass).senses.empty();
+            return !wordNet_.Look(ToUtf8(ToLower(whole)), wordClass).senses.empty();
         };
         return lexicon_.dictionary.Accepts(whole) || std::ranges::any_of(WordNet::kWordClasses, known);
     });

@@ -23,7 +23,7 @@ void Admit(Lexicon& lexicon, const Word& word, int rank) {
 WordSet Scowl(const Path& sources, std::string_view kind, std::initializer_list<int> sizes) {
     WordSet words;
     for (const int size : sizes) {
-        for (const Word& entry : ScowlList(sources, kind, size)) words.insert(Upper(entry));
+        for (const Word& entry : ScowlList(sources, kind, size)) words.insert(ToUpper(entry));
     }
     return words;
 }
@@ -61,20 +61,20 @@ void AdmitRanked(Lexicon& lexicon, const Folders& folders) {
     const Language& language = lexicon.rules.language;
     WordSet suspects = Scowl(folders.sources, "upper", {10, 35, 40, 50});
     suspects.merge(Scowl(folders.sources, "proper-names", {35, 40, 50}));
-    suspects.merge(StockBlockList(folders.sources, LanguageOf("en")));
+    suspects.merge(StockBlockList(folders.sources, LanguageOf(LanguageType::EN)));
 
     const std::string list =
         toolkit::ReadFile(folders.sources / fmt::format("common-words/build/resources/{}.txt", language.rankList));
     int rank = 0;
-    for (const std::string_view line : Split(list, "\n")) {
-        const Word word = Upper(FromUtf8(line));
+    for (const std::string_view line : Fields(list, "\n")) {
+        const Word word = ToUpper(ToText(line));
         if (++rank < kSurelyOrdinaryRank || !suspects.contains(word)) Admit(lexicon, word, rank);
     }
 
     for (const Theme& theme : lexicon.themes) {
         for (const Word& word : theme.words) {
             // A German noun that only takes an S looks like a name in the dictionary.
-            const bool noun = language.code == "de" && theme.plain && lexicon.dictionary.names.contains(word);
+            const bool noun = language.Code() == "de" && theme.plain && lexicon.dictionary.names.contains(word);
             if (noun && !suspects.contains(word)) lexicon.dictionary.words.insert(word);
             Admit(lexicon, word, RankOf(theme));
         }
@@ -98,8 +98,8 @@ std::string Lexicon::SpellingReport() const {
         Words unknown = theme.words;
         std::erase_if(unknown, [&](const Word& w) { return dictionary.Accepts(w) || dictionary.AcceptsAsName(w); });
         if (unknown.empty()) continue;
-        report += fmt::format("{}/themes.txt:{}: {}: not in the dictionary: {}\n", rules.language.code, theme.line,
-                              theme.title, Join(unknown, " "));
+        report += fmt::format("{}/themes.txt:{}: {}: not in the dictionary: {}\n", rules.language.Code(), theme.line,
+                              theme.title, JoinWords(unknown, " "));
     }
     return report;
 }

@@ -16,12 +16,21 @@ constexpr std::string_view kCoarseSigns[] = {"offensive term", "offensive name",
                                              "obscene",        "vulgar",         "slang",      "street name", "sexual",
                                              "intercourse",    "prostitut",      "genital",    "promiscuous"};
 
+/// When a word for a thing or an animal is also used of people, these show that it is meant as an insult.
+constexpr std::string_view kInsultSigns[] = {
+    "woman",   "girl",     "informal", "unattractive", "ugly",     "stupid",  "foolish", "silly",  "unpleasant",
+    "contempt", "despic",  "mental",   "effeminate",   " fat ",    "obese",   "elderly", " old ",  "deform",
+    "Black",   "Negro",    "Jew",      "descent",      "ancestry", " race",   "skin",    "primitive", "uncivilized"};
+
 bool IsOffensive(const WordNet::Sense& sense, bool mainSense, const WordFilter& blocked) {
     const auto shows = [&](std::string_view sign) { return sense.definition.find(sign) != sign.npos; };
-    const auto isBlocked = [&](std::string_view synonym) { return blocked.Holds(Upper(FromUtf8(synonym))); };
+    if (sense.coarse || std::ranges::any_of(kCoarseSigns, shows) || blocked.HoldsAnyOf(ToText(sense.definition))) {
+        return true;
+    }
     // A rude synonym betrays a side sense, but does not spoil what a word mainly means: a rooster is still a bird.
-    return sense.coarse || std::ranges::any_of(kCoarseSigns, shows) || blocked.HoldsAnyOf(FromUtf8(sense.definition)) ||
-           (!mainSense && std::ranges::any_of(sense.synonyms, isBlocked));
+    const auto isBlocked = [&](std::string_view synonym) { return blocked.Holds(ToUpper(ToText(synonym))); };
+    const bool insult = sense.person && std::ranges::any_of(kInsultSigns, shows);
+    return !mainSense && (insult || std::ranges::any_of(sense.synonyms, isBlocked));
 }
 
 struct Choice {
@@ -30,11 +39,11 @@ struct Choice {
 };
 
 Choice Choose(const std::string& word, const WordNet::Entry& entry, bool names, const WordFilter& blocked) {
+    const std::string written = names ? static_cast<char>(std::toupper(word[0])) + word.substr(1) : word;
     Choice choice{.attested = entry.attested};
     auto& definitions = choice.meaning.definitions;
     for (const WordNet::Sense& sense : entry.senses) {
-        const bool ordinary = std::ranges::find(sense.synonyms, word) != sense.synonyms.end();
-        if (!(ordinary || names) || IsOffensive(sense, &sense == entry.senses.data(), blocked)) continue;
+        if (std::ranges::count(sense.synonyms, written) == 0 || IsOffensive(sense, &sense == entry.senses.data(), blocked)) continue;
         if (definitions.size() < kSensesPerClass && !sense.definition.empty()) definitions.push_back(sense.definition);
     }
     return choice;
@@ -72,7 +81,7 @@ std::vector<Meaning> MeaningsOf(const std::string& word, const WordNet& wordNet,
 std::string MeaningsDocument(const std::set<Word>& words, const WordNet& wordNet, const WordFilter& blocked) {
     auto items = nlohmann::json::array();
     for (const Word& word : words) {
-        const std::string key = ToUtf8(Lower(word));
+        const std::string key = ToUtf8(ToLower(word));
         auto classes = nlohmann::json::array();
         for (const Meaning& meaning : MeaningsOf(key, wordNet, blocked)) {
             classes.push_back({{"PartOfSpeech", meaning.partOfSpeech}, {"MeaningList", meaning.definitions}});

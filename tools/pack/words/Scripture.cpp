@@ -42,12 +42,12 @@ void ReadTestament(const std::string& base, std::vector<Verse>& verses) {
     for (std::size_t at = 0; at < index.size(); at += kVerseRecord) {
         const std::string record =
             blocks.at(LittleEndian(index, at)).substr(LittleEndian(index, at + 4), LittleEndian(index, at + 8, 2));
-        if (const auto opened = Split(ChapterOpenedBy(record), "."); opened.size() == 2) {
+        if (const auto opened = Fields(ChapterOpenedBy(record), "."); opened.size() == 2) {
             verse = {std::string(opened[0]), std::stoi(std::string(opened[1])), 0};
             continue;
         }
         ++verse.number;
-        verse.text = FromUtf8(PlainVerse(record));
+        verse.text = ToText(PlainVerse(record));
         if (!verse.book.empty() && !verse.text.empty()) verses.push_back(verse);
     }
 }
@@ -75,7 +75,7 @@ std::string PlainVerse(std::string_view osis) {
         }
         if (tag.starts_with("<l ")) text += ' ';
     }
-    return fmt::format("{}", fmt::join(Split(text, " \t\n"), " "));
+    return fmt::format("{}", fmt::join(Fields(text, " \t\n"), " "));
 }
 
 }  // namespace lexmoor::pack

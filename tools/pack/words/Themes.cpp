@@ -13,8 +13,8 @@ constexpr std::size_t kFewestThemeWords = 24;
 Words ReadWords(std::string_view text, const WordRules& rules, SourceFile& file, const SourceFile::Line& line) {
     Words words;
     WordSet seen;
-    for (const std::string_view written : Split(text)) {
-        const Word word = FromUtf8(written);
+    for (const std::string_view written : Fields(text)) {
+        const Word word = ToText(written);
         if (!seen.insert(word).second) file.Refuse(line, fmt::format("\"{}\" is in this theme twice", written));
         if (rules.Check(word, file, line) && !rules.unfit.Holds(word)) words.push_back(word);
     }

@@ -12,9 +12,9 @@ WordFilter::WordFilter(const SourceFile& file) {
 }
 
 void WordFilter::Add(std::string_view entries) {
-    for (const std::string_view entry : Split(entries)) {
+    for (const std::string_view entry : Fields(entries)) {
         const bool stem = entry.ends_with('*');
-        (stem ? stems_ : words_).insert(Upper(FromUtf8(entry.substr(0, entry.size() - stem))));
+        (stem ? stems_ : words_).insert(ToUpper(ToText(entry.substr(0, entry.size() - stem))));
     }
 }
 
@@ -27,7 +27,7 @@ bool WordFilter::Holds(const Word& word) const {
 }
 
 bool WordFilter::HoldsAnyOf(WordView sentence) const {
-    return std::ranges::any_of(WordsOf(sentence), [this](const Word& word) { return Holds(Upper(word)); });
+    return std::ranges::any_of(WordsOf(sentence), [this](const Word& word) { return Holds(ToUpper(word)); });
 }
 
 }  // namespace lexmoor::pack

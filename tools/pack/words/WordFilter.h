@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pack/core/Text.h"
+#include "pack/core/Words.h"
 
 namespace lexmoor::pack {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "pack/core/Text.h"
+#include "pack/core/Words.h"
 
 namespace lexmoor::pack {
 namespace {
@@ -12,6 +12,8 @@ constexpr std::string_view kFileNames[] = {"noun", "verb", "adj", "adv"};
 
 /// Usage pointers to disparagement, ethnic slur, obscenity and slang.
 constexpr std::string_view kCoarseUsages[] = {";u 06717170", ";u 06718862", ";u 07124340", ";u 07157273"};
+
+constexpr std::string_view kPersonFile = "18";
 
 struct Ending {
     WordNet::WordClass wordClass;
@@ -32,7 +34,7 @@ std::size_t Number(std::string_view digits, int base = 10) {
 }
 
 void IndexLines(std::string_view text, std::unordered_map<std::string_view, std::string_view>& lines) {
-    for (const std::string_view line : Split(text, "\n")) {
+    for (const std::string_view line : Fields(text, "\n")) {
         const std::size_t blank = line.find(' ');
         if (blank != line.npos) lines.emplace(line.substr(0, blank), line.substr(blank + 1));
     }
@@ -45,7 +47,7 @@ WordNet::Sense ReadSense(std::string_view data, std::size_t offset) {
     const std::string_view gloss = line.substr(bar + 1);
     WordNet::Sense sense{offset};
 
-    const auto fields = Split(line.substr(0, bar), " ");
+    const auto fields = Fields(line.substr(0, bar), " ");
     for (std::size_t word = 0; word < Number(fields.at(3), 16); ++word) {
         const std::string_view synonym = fields.at(4 + 2 * word);
         sense.synonyms.push_back(synonym.substr(0, synonym.find('(')));
@@ -53,6 +55,7 @@ WordNet::Sense ReadSense(std::string_view data, std::size_t offset) {
     sense.definition = Trim(gloss.substr(0, gloss.find('"')));
     sense.definition = sense.definition.substr(0, sense.definition.find_last_not_of(";:, ") + 1);
     sense.coarse = std::ranges::any_of(kCoarseUsages, [&](auto usage) { return line.find(usage) < bar; });
+    sense.person = fields[1] == kPersonFile;
     return sense;
 }
 
@@ -76,7 +79,7 @@ WordNet::Entry WordNet::Look(std::string_view word, WordClass wordClass) const {
     if (line == files.index.end()) return {};
 
     // An index line is: class, count of senses, pointers, count of attested senses, then each sense's offset.
-    const auto fields = Split(line->second, " ");
+    const auto fields = Fields(line->second, " ");
     const std::size_t firstSense = fields.size() - Number(fields.at(1));
     Entry entry{.attested = static_cast<int>(Number(fields.at(firstSense - 1)))};
     for (std::size_t at = firstSense; at < fields.size(); ++at) {
@@ -88,7 +91,7 @@ WordNet::Entry WordNet::Look(std::string_view word, WordClass wordClass) const {
 std::vector<std::string> WordNet::BaseForms(std::string_view word, WordClass wordClass) const {
     const Lines& exceptions = files_[static_cast<int>(wordClass)].exceptions;
     if (const auto irregular = exceptions.find(word); irregular != exceptions.end()) {
-        const auto bases = Split(irregular->second);
+        const auto bases = Fields(irregular->second);
         return {bases.begin(), bases.end()};
     }
     std::vector<std::string> bases;
@@ -96,7 +99,7 @@ std::vector<std::string> WordNet::BaseForms(std::string_view word, WordClass wor
         if (ending.wordClass != wordClass || !word.ends_with(ending.inflected) || word.ends_with("ss")) continue;
         const auto base = std::string(word.substr(0, word.size() - ending.inflected.size())).append(ending.base);
         // Shorter ones are symbols and abbreviations: "his" is not the plural of "hi".
-        if (base.size() > 2 || base == "go" || base == "do") bases.push_back(base);
+        if (base.size() > 2 || base == "go" || base == "do" || base == "ad") bases.push_back(base);
     }
     return bases;
 }

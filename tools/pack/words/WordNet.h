@@ -26,6 +26,8 @@ public:
         std::string_view definition;
         /// Marked as a slur, an obscenity or slang.
         bool coarse;
+        /// A kind of person.
+        bool person;
     };
 
     struct Entry {

@@ -10,7 +10,7 @@ WordSet StockBlockList(const Path& sources, const Language& language) {
     WordSet words;
     for (const std::string entry : nlohmann::json::parse(toolkit::ReadFile(file))) {
         // The single words of a rude phrase are mostly innocent.
-        if (entry.find_first_of(" *") == entry.npos) words.insert(Upper(FromUtf8(entry)));
+        if (entry.find_first_of(" *") == entry.npos) words.insert(ToUpper(ToText(entry)));
     }
     return words;
 }
@@ -51,7 +51,7 @@ bool WordRules::Check(const Word& word, SourceFile& file, const SourceFile::Line
 }
 
 void CheckCaption(std::string_view caption, std::size_t longest, SourceFile& file, const SourceFile::Line& line) {
-    if (caption.empty() || FromUtf8(caption).size() > longest) {
+    if (caption.empty() || ToText(caption).size() > longest) {
         file.Refuse(line, fmt::format("\"{}\" must have 1 to {} characters", caption, longest));
     }
     if (caption.find_first_of("#@<") != caption.npos) {

@@ -9,9 +9,9 @@
 namespace lexmoor::pack {
 
 /// Chance that gives the same levels with every compiler, which the standard distributions and shuffle do not promise.
-class Random {
+class Dice {
 public:
-    explicit Random(std::string_view seed) {
+    explicit Dice(std::string_view seed) {
         for (const unsigned char byte : seed) state_ = Next() + byte;
     }
 
