@@ -1,8 +1,8 @@
 #include "pack/Plan.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
+#include "pack/Products.h"
 #include "pack/levels/BibleLevels.h"
 #include "pack/levels/CrossLevels.h"
 #include "pack/levels/GridLevels.h"
@@ -34,10 +34,9 @@ public:
 
     std::vector<Job> Jobs() const {
         std::vector<Job> jobs = {
-            JobOf("texts", {Own("texts"), English("texts")}, {{Named("Localization/{}/texts.json")}},
-                  &Planner::MakeTexts),
+            JobOf("texts", {Own("texts"), English("texts")}, {TextsProduct(language_)}, &Planner::MakeTexts),
             JobOf("chapters", {English("chapters.txt"), Own("chapter_names.txt")},
-                  {{Named("Data/Chapter/chapters_{}.zip")}}, &Planner::MakeChapters),
+                  {ChaptersProduct(language_.Code(), language_)}, &Planner::MakeChapters),
         };
         if (exists(Own("themes.txt")) || exists(Own("titles.txt"))) {
             AddWordJobs(jobs);
@@ -50,32 +49,30 @@ public:
 
 private:
     void AddWordJobs(std::vector<Job>& jobs) const {
-        jobs.push_back(JobOf("grid", WordInputs({"first_level.txt", "titles.txt"}),
-                             {{Named("Data/Level/{}_level.zip")}}, &Planner::MakeGrid));
+        jobs.push_back(
+            JobOf("grid", WordInputs({"first_level.txt", "titles.txt"}), {Levels(Mode::Normal)}, &Planner::MakeGrid));
 
-        std::vector<Product> products = {{Named("Data/Bonus/{}_dict.zip")}, {Named(".reports/{}_spelling.txt")}};
-        if (language_.Levels(Mode::Connect) > 0) products.push_back({Named("Data/Connect/{}_wordlevels.zip")});
+        std::vector<Product> products = {BonusProduct(language_), {Named(".reports/{}_spelling.txt")}};
+        if (language_.Levels(Mode::Connect) > 0) products.push_back(Levels(Mode::Connect));
         jobs.push_back(JobOf("words", LexiconInputs(), products, &Planner::MakeWords));
 
         if (kScriptures.contains(language_.Code())) {
-            jobs.push_back(JobOf("bible", LexiconInputs({"bible.txt"}), {{Named("Data/Bible/bible_level_{}.zip")}},
-                                 &Planner::MakeBible));
+            jobs.push_back(JobOf("bible", LexiconInputs({"bible.txt"}), {Levels(Mode::Bible)}, &Planner::MakeBible));
         }
     }
 
     void AddSharedJobs(std::vector<Job>& jobs) const {
         const std::vector<Job> shared = {
-            JobOf("config", {ConfigFile()}, {{"Data/lm_config.json"}, {"LocalizationConfig.json"}},
-                  &Planner::MakeConfig),
+            JobOf("config", {ConfigFile()}, {ConfigProduct(), LanguageListProduct()}, &Planner::MakeConfig),
             JobOf("regional_chapters", {Own("chapters.txt")},
-                  {{"Data/Chapter/chapters_en_India_B.zip"}, {"Data/Chapter/chapters_en_India_C.zip"}},
+                  {ChaptersProduct("en_India_B", language_), ChaptersProduct("en_India_C", language_)},
                   &Planner::MakeRegionalChapters),
-            JobOf("masks", {MasksFile()}, {{"Data/DCELayout.zip"}}, &Planner::MakeMasks),
-            JobOf("meanings", WordInputs(), {{"Data/word_meanings.zip"}}, &Planner::MakeMeanings),
-            JobOf("cross", LexiconInputs(), {{"Data/Cross/en_levels.zip"}}, &Planner::MakeCross),
+            JobOf("masks", {MasksFile()}, {MasksProduct()}, &Planner::MakeMasks),
+            JobOf("meanings", WordInputs(), {MeaningsProduct()}, &Planner::MakeMeanings),
+            JobOf("cross", LexiconInputs(), {Levels(Mode::Cross)}, &Planner::MakeCross),
             JobOf("puzzle", WordInputs({"associations.txt", "analogies.txt", "clues.txt", "bridges.txt"}),
-                  {{"Data/Puzzle/wordpuzzlelevels.zip"}}, &Planner::MakePuzzle),
-            JobOf("link", WordInputs({"pairs.txt", "link_first.txt"}), {{"Data/linkmode.zip"}}, &Planner::MakeLink),
+                  {Levels(Mode::Puzzle)}, &Planner::MakePuzzle),
+            JobOf("link", WordInputs({"pairs.txt", "link_first.txt"}), {Levels(Mode::Link)}, &Planner::MakeLink),
         };
         jobs.insert(jobs.end(), shared.begin(), shared.end());
     }
@@ -108,7 +105,8 @@ private:
         const WordRules rules = WordRules::Load(folders_, language_);
         const GridLevel first = ReadFirstLevel(SourceFile::Read(Own("first_level.txt")), language_, rules);
         std::vector<std::string> lines;
-        for (const auto& level : MakeGridLevels(first, LoadThemes(folders_, language_, rules), language_.Levels(Mode::Normal))) {
+        for (const auto& level :
+             MakeGridLevels(first, LoadThemes(folders_, language_, rules), language_.Levels(Mode::Normal))) {
             lines.push_back(level.Line());
         }
         return {JoinLines(lines)};
@@ -142,12 +140,14 @@ private:
     Made MakeBible() const {
         const VerseGuide guide = VerseGuide::Read(SourceFile::Read(Own("bible.txt")));
         const auto verses = ReadScripture(folders_.sources / kScriptures.at(language_.Code()));
-        return {JoinLines(BibleLines(verses, guide, Lexicon::Load(folders_, language_), language_.Levels(Mode::Bible)))};
+        return {
+            JoinLines(BibleLines(verses, guide, Lexicon::Load(folders_, language_), language_.Levels(Mode::Bible)))};
     }
 
     Made MakePuzzle() const {
         const WordRules rules = WordRules::Load(folders_, language_);
-        return {JoinLines(PuzzleLines(PuzzleSources::Load(folders_, rules), rules.blocked, language_.Levels(Mode::Puzzle)))};
+        return {JoinLines(
+            PuzzleLines(PuzzleSources::Load(folders_, rules), rules.blocked, language_.Levels(Mode::Puzzle)))};
     }
 
     Made MakeLink() const {
@@ -180,6 +180,7 @@ private:
         return inputs;
     }
 
+    Product Levels(Mode mode) const { return LevelsProduct(mode, language_); }
     std::string Named(std::string_view pattern) const { return fmt::format(fmt::runtime(pattern), language_.Code()); }
     Path Own(std::string_view file) const { return folders_.Of(language_, file); }
     Path English(std::string_view file) const { return folders_.Of(LanguageOf(LanguageType::EN), file); }

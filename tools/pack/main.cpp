@@ -15,7 +15,8 @@ constexpr std::size_t kFixedArguments = 4;
 /// The packer's own code, the list of its data packages, and the game's tables that it follows.
 std::string EditionOf(const toolkit::Path& project) {
     std::string edition = toolkit::HashFolder(project / "tools/pack");
-    for (const char* file : {"scripts/sources.lock", "src/data/MaxLevel.h"}) edition += toolkit::ReadFile(project / file);
+    for (const char* file : {"scripts/sources.lock", "src/data/MaxLevel.h"})
+        edition += toolkit::ReadFile(project / file);
     return edition;
 }
 

@@ -32,9 +32,7 @@ Words WordsOf(WordView sentence) {
     return words;
 }
 
-std::string JoinWords(const Words& words, std::string_view separator) {
-    return ToUtf8(Join(words, ToText(separator)));
-}
+std::string JoinWords(const Words& words, std::string_view separator) { return ToUtf8(Join(words, ToText(separator))); }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
     std::string text;

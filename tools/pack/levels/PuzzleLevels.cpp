@@ -100,8 +100,8 @@ std::string Line(Type type, const std::string& title, const Riddles& riddles, co
         if (!hint.empty()) descriptions.push_back(type == Type::Clues ? "- " + hint : hint);
         items.push_back(type == Type::Gaps ? WithGaps(answer, dice) : answer);
     }
-    return fmt::format("{}#{}#{}#{}#{}", static_cast<int>(type), title, fmt::join(descriptions, "@"), JoinWords(items, "@"),
-                       JoinWords(grid, "@"));
+    return fmt::format("{}#{}#{}#{}#{}", static_cast<int>(type), title, fmt::join(descriptions, "@"),
+                       JoinWords(items, "@"), JoinWords(grid, "@"));
 }
 
 class PuzzleMaker {

@@ -117,8 +117,7 @@ std::map<std::size_t, std::vector<const Candidate*>> Select(const std::vector<Ca
 }
 
 /// The order of play. The sizes' stretches overlap, so a large wheel is often followed by a smaller one.
-std::vector<const Candidate*> Arrange(const std::map<std::size_t, std::vector<const Candidate*>>& bySize,
-                                      Dice& dice) {
+std::vector<const Candidate*> Arrange(const std::map<std::size_t, std::vector<const Candidate*>>& bySize, Dice& dice) {
     std::vector<const Candidate*> list;
     std::vector<const Candidate*> rest;
     std::vector<long> places;

@@ -50,8 +50,7 @@ public:
         CloseChapter();
         file_.Finish();
         if (chapters_.size() != kChapters) {
-            throw ContentError(
-                file_.Locate(1, fmt::format("there must be {} chapters", kChapters)));
+            throw ContentError(file_.Locate(1, fmt::format("there must be {} chapters", kChapters)));
         }
         return chapters_;
     }

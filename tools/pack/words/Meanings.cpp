@@ -12,15 +12,33 @@ constexpr std::size_t kSensesPerClass = 2;
 constexpr std::string_view kLabels[] = {"noun", "verb", "adjective", "adverb"};
 
 /// Many coarse senses carry no usage mark, but their definitions give them away.
-constexpr std::string_view kCoarseSigns[] = {"offensive term", "offensive name", "derogatory", "disparaging", "slur",
-                                             "obscene",        "vulgar",         "slang",      "street name", "sexual",
-                                             "intercourse",    "prostitut",      "genital",    "promiscuous"};
+constexpr std::string_view kCoarseSigns[] = {"offensive term",
+                                             "offensive name",
+                                             "derogatory",
+                                             "disparaging",
+                                             "slur",
+                                             "obscene",
+                                             "vulgar",
+                                             "slang",
+                                             "street name",
+                                             "sexual",
+                                             "intercourse",
+                                             "prostitut",
+                                             "genital",
+                                             "promiscuous",
+                                             "amorous",
+                                             "urinat",
+                                             "stupid",
+                                             "despicable",
+                                             "contemptible",
+                                             "aggressive woman",
+                                             "especially a woman"};
 
 /// When a word for a thing or an animal is also used of people, these show that it is meant as an insult.
 constexpr std::string_view kInsultSigns[] = {
-    "woman",   "girl",     "informal", "unattractive", "ugly",     "stupid",  "foolish", "silly",  "unpleasant",
-    "contempt", "despic",  "mental",   "effeminate",   " fat ",    "obese",   "elderly", " old ",  "deform",
-    "Black",   "Negro",    "Jew",      "descent",      "ancestry", " race",   "skin",    "primitive", "uncivilized"};
+    "woman",  "girl",       "informal", "unattractive", "ugly",    "foolish", "silly",     "unpleasant",
+    "mental", "effeminate", " fat ",    "obese",        "elderly", " old ",   "deform",    "Black",
+    "Negro",  "Jew",        "descent",  "ancestry",     " race",   "skin",    "primitive", "uncivilized"};
 
 bool IsOffensive(const WordNet::Sense& sense, bool mainSense, const WordFilter& blocked) {
     const auto shows = [&](std::string_view sign) { return sense.definition.find(sign) != sign.npos; };
@@ -43,7 +61,9 @@ Choice Choose(const std::string& word, const WordNet::Entry& entry, bool names, 
     Choice choice{.attested = entry.attested};
     auto& definitions = choice.meaning.definitions;
     for (const WordNet::Sense& sense : entry.senses) {
-        if (std::ranges::count(sense.synonyms, written) == 0 || IsOffensive(sense, &sense == entry.senses.data(), blocked)) continue;
+        if (std::ranges::count(sense.synonyms, written) == 0 ||
+            IsOffensive(sense, &sense == entry.senses.data(), blocked))
+            continue;
         if (definitions.size() < kSensesPerClass && !sense.definition.empty()) definitions.push_back(sense.definition);
     }
     return choice;
