@@ -48,7 +48,7 @@ private:
     Routine LoadConfiguration();
     Routine Release(bool withAd);
 
-    float process_ = 0.1f;
+    int percent_ = 10;
     bool showOpenAd_ = false;
     bool openAdLoaded_ = false;
     bool sceneReady_ = false;

@@ -69,7 +69,11 @@ bool GameData::HaveShowInterstitial() { return prefs().HasKey(kInterstitialShown
 // Coins, brilliance and items
 
 float GameData::CoinBalance() {
-    if (!prefs().HasKey(playerCointKey)) prefs().SetFloat(playerCointKey, GameConfig::config.init_coins);
+    if (!prefs().HasKey(playerCointKey)) {
+        // A read during the download must not fix the starting coins at 0.
+        if (GameConfig::Ready) prefs().SetFloat(playerCointKey, GameConfig::config.init_coins);
+        return GameConfig::config.init_coins;
+    }
     // Someone who sets a balance by hand writes a whole number.
     return prefs().GetFloat(playerCointKey, prefs().GetInt(playerCointKey));
 }

@@ -33,7 +33,8 @@ private:
     struct Meanings;
 
     void OnWake() override;
-    void OnStart() override;
+    void OnStart() override { BeginReadingMeanings(); }
+    void BeginReadingMeanings();
     void OnLanguageChanged();
 
     std::shared_ptr<BonusWords> bonusWords_;

@@ -1,0 +1,100 @@
+#include "data/GameConfig.h"
+
+#include "data/GameData.h"
+#include "engine/ui/Image.h"
+#include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+
+namespace lexmoor {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kDocumentPath = "/WordServer/trellssearch.json";
+constexpr const char* kCache = "lm_config_online.json";
+
+std::string Document(int coins) { return R"({"init_coins":)" + std::to_string(coins) + R"(,"Update":{}})"; }
+
+struct StartUp : EngineTest {
+    StartUp() { resources.SetText("Data/lm_config", Document(1)); }
+
+    /// Starts a run, and answers how many seconds it took to reach a main scene.
+    double Run() {
+        Restart();
+        for (const char* name : {"main_0", "main_1"}) {
+            engine().RegisterScene(name, [](Node&) { EXPECT_TRUE(GameConfig::Ready); });
+        }
+        scene().Instantiate([](Node& node) { node.Add<GameConfig>().jinduBar = &node.Add<Image>(); });
+        while (engine().SceneName().empty() && engine().Time().now < 10) {
+            http.AwaitRequests(10ms);
+            Step();
+        }
+        return engine().Time().now;
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(StartUp, AFirstStartIsRecordedOnceAndContactsNobodyUnasked) {
+    services.afterFirstInstall = [] { prefs().SetInt("NewHiddenModeUser", 7); };
+    EXPECT_LT(Run(), 1.5);
+    EXPECT_EQ(engine().SceneName(), "main_1");
+    EXPECT_TRUE(GameConfig::IsInstallPlay);
+    EXPECT_EQ(prefs().GetInt("NewHiddenModeUser"), 7);
+    EXPECT_EQ(GameData::CoinBalance(), 1);
+    EXPECT_EQ(GameData::CountryCode(), "unknown");
+
+    GameData::SetTheme(0);
+    Run();
+    EXPECT_EQ(engine().SceneName(), "main_0");
+    EXPECT_FALSE(GameConfig::IsInstallPlay);
+}
+
+TEST_F(StartUp, TakesTheServersConfigurationAndCachesIt) {
+    services.settings.configHost = server.Url();
+    dataFolder.Write(kCache, Document(2));
+    server.Serve(kDocumentPath, Document(3));
+    Run();
+    EXPECT_EQ(GameData::CoinBalance(), 3);
+    EXPECT_EQ(dataFolder.Read(kCache), Document(3));
+}
+
+TEST_F(StartUp, AnyOtherAnswerLeavesTheCacheThenTheDefault) {
+    services.settings.configHost = server.Url();
+    const std::pair<const char*, std::function<void()>> servers[] = {
+        {"login page", [&] { server.Serve(kDocumentPath, "<html>Sign in</html>"); }},
+        {"half a document", [&] { server.Serve(kDocumentPath, Document(3).substr(0, 20)); }},
+        {"no Update", [&] { server.Serve(kDocumentPath, R"({"init_coins":3})"); }},
+        {"error", [&] { server.Serve(kDocumentPath, Document(3), "500 Oops"); }},
+        {"huge", [&] { server.Serve(kDocumentPath, Document(3) + std::string(CurlHttp::kMostBodyBytes, ' ')); }},
+        {"slow", [&] { server.Stall(kDocumentPath); }},
+        {"absent", [&] { services.settings.configHost = LoopbackServer().Url(); }},
+    };
+    for (const auto& [name, setUp] : servers) {
+        setUp();
+        for (const auto& [cache, coins] : {std::pair(Document(2), 2), {"spoilt", 1}}) {
+            SCOPED_TRACE(std::string(name) + " with the cache " + cache);
+            dataFolder.Write(kCache, cache);
+            EXPECT_LT(Run(), 4.2);
+            EXPECT_EQ(GameConfig::config.init_coins, coins);
+            EXPECT_EQ(dataFolder.Read(kCache), cache);
+        }
+    }
+}
+
+TEST_F(StartUp, TheCountryIsAskedForUntilItIsKnown) {
+    services.settings.geolocationUrl = server.Url("/where");
+    const std::pair<const char*, const char*> runs[] = {{"<html>", "unknown"},
+                                                        {R"({"countryCode":5})", "unknown"},
+                                                        {R"({"countryCode":"NO"})", "NO"},
+                                                        {R"({"countryCode":"SE"})", "NO"}};
+    for (const auto& [answer, country] : runs) {
+        server.Serve("/where", answer);
+        Run();
+        EXPECT_EQ(GameData::CountryCode(), country);
+    }
+    EXPECT_EQ(server.Requests().size(), 3u);
+}
+
+}  // namespace
+}  // namespace lexmoor
