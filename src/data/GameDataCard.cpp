@@ -1,9 +1,16 @@
-// The half-price hint card. Its start and its length are saved, so it runs on while the game is closed.
+// What needs the component: chiefly the half-price hint card. The card's start and length are saved, so it runs on
+// while the game is closed.
 
 #include "data/GameData.h"
+#include "shell/GUIEventHandler.h"
 #include "shell/uikit/GUICountDown.h"
 
 namespace lexmoor {
+
+void GameData::OnStart() {
+    if (GUIEventHandler* hub = GUIEventHandler::Instance()) hub->onRateCompleted.Add(this, RateCompleted);
+    CallLater("CheckCountDown", 1, &GameData::CheckCountDown);
+}
 
 void GameData::StartHalfPriceCountdown(int seconds) {
     const int runningLength = prefs().GetInt(coundDownTimeKey);

@@ -16,7 +16,8 @@ inline std::string ChaptersJson(int chapters, int seriesEach, int levelsEach) {
             series.push_back(R"({"fill_color":"112233","name":"S)" + std::to_string(chapter * seriesEach + i) +
                              R"(","levels":)" + std::to_string(levelsEach) + "}");
         }
-        objects.push_back(R"({"package_name":"C)" + std::to_string(chapter) + R"(","chapters":[)" + Join(series, ",") + "]}");
+        objects.push_back(R"({"package_name":"C)" + std::to_string(chapter) + R"(","chapters":[)" + Join(series, ",") +
+                          "]}");
     }
     return "[" + Join(objects, ",") + "]";
 }
@@ -39,8 +40,13 @@ protected:
     }
 
     void Start() {
-        GameConfig::config = {.init_coins = 300, .hint_coins = 100, .fan_coins = 60, .bonus_coins = 5, .star_coins = 2,
-                              .chapter_reward_coins = 40, .brilliance_number = {1, 2, 3}};
+        GameConfig::config = {.init_coins = 300,
+                              .hint_coins = 100,
+                              .fan_coins = 60,
+                              .bonus_coins = 5,
+                              .star_coins = 2,
+                              .chapter_reward_coins = 40,
+                              .brilliance_number = {1, 2, 3}};
         GameConfig::Ready = true;
         scene().Instantiate([](Node& node) {
             BuildDataManagers(node);

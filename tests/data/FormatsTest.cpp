@@ -41,7 +41,8 @@ TEST(LevelFormats, EachModeReadsItsLinesAndSkipsMalformedOnes) {
 TEST(LevelFormats, ModesKeepTheirOwnFields) {
     EXPECT_EQ(ParseLevels(Mode::Bible, "a#The passage#b")[0]->As<WordBible>()->original, u"The passage");
     EXPECT_EQ(ParseLevels(Mode::Connect, "L1-ART;STAR-STAR")[0]->specialWord, u"STAR");
-    EXPECT_THAT(ParseLevels(Mode::Link, "cat,kitten;dog,puppy")[0]->As<WordLink>()->pair, ElementsAre(u"kitten", u"puppy"));
+    EXPECT_THAT(ParseLevels(Mode::Link, "cat,kitten;dog,puppy")[0]->As<WordLink>()->pair,
+                ElementsAre(u"kitten", u"puppy"));
 
     const WordPuzzle puzzle = *ParseLevels(Mode::Puzzle, "10#N#A&B@C#CAT#AB@CD")[0]->As<WordPuzzle>();
     EXPECT_EQ(puzzle.type, 10);
@@ -73,13 +74,15 @@ TEST(ChapterFormat, NumbersRunOnAndStopAtTheLastWholeChapter) {
     const auto chapters = ParseChapters(json, 40);
     ASSERT_EQ(chapters.size(), 2u);
     const WordChapter& second = *chapters[1];
-    EXPECT_EQ(std::tuple(second.indexOfAllChapter, second.firstLevelAtChapter, second.lastLevelAtChapter), std::tuple(1, 21, 40));
+    EXPECT_EQ(std::tuple(second.indexOfAllChapter, second.firstLevelAtChapter, second.lastLevelAtChapter),
+              std::tuple(1, 21, 40));
     EXPECT_EQ(second.wordSeriesInChapter[1]->firstLevelAtSet, 31);
     EXPECT_EQ(second.wordSeriesInChapter[0]->lastLevelAtSet, 30);
     EXPECT_EQ(ParseChapters(json, 39).size(), 1u);
 
     const CapturedLog log;
-    for (const char* broken : {"", "{}", "[1]", R"([{"chapters":[)"}) EXPECT_TRUE(ParseChapters(broken, 40).empty()) << broken;
+    for (const char* broken : {"", "{}", "[1]", R"([{"chapters":[)"})
+        EXPECT_TRUE(ParseChapters(broken, 40).empty()) << broken;
 }
 
 TEST(ConfigFormat, NeedsOnlyItsUpdateMember) {
@@ -95,7 +98,8 @@ TEST(ConfigFormat, NeedsOnlyItsUpdateMember) {
     for (const auto& [language, text] : {std::pair(TH, u"us"), {AR, u"us"}, {DA, u"dk"}, {CS, u"cz"}, {DE, u""}}) {
         EXPECT_EQ(config->Update.Popup.Title.ValueIn(language), text);
     }
-    for (const char* refused : {"", "[]", "{}", R"({"Update":null})", R"({"Update":3})", R"({"Update":{},"fan_coins":"x"})"}) {
+    for (const char* refused :
+         {"", "[]", "{}", R"({"Update":null})", R"({"Update":3})", R"({"Update":{},"fan_coins":"x"})"}) {
         EXPECT_FALSE(ParseConfig(refused)) << refused;
     }
 }

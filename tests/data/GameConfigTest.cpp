@@ -1,5 +1,4 @@
 #include "data/GameConfig.h"
-
 #include "data/GameData.h"
 #include "engine/ui/Image.h"
 #include "support/EngineTest.h"

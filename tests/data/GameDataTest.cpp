@@ -1,6 +1,5 @@
-#include "data/GameData.h"
-
 #include "data/DataTest.h"
+#include "data/GameData.h"
 #include "data/LanguageService.h"
 #include "data/PlayerCoinManager.h"
 #include "data/Strategy.h"

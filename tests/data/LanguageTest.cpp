@@ -20,8 +20,16 @@ TEST_F(Language, StartsAsStoredOrAsTheSystemSuggests) {
         int storedValue;
         LanguageType expected;
     } cases[] = {
-        {"de", "", 0, DE}, {"sv", "", 0, SE}, {"nb", "", 0, NO}, {"hi", "", 0, HI}, {"ja", "", 0, EN}, {"th", "", 0, EN},
-        {"de", "player_own_coins", 5, EN}, {"de", "language", 15, RU}, {"de", "language", 19, EN}, {"de", "language", -1, EN},
+        {"de", "", 0, DE},
+        {"sv", "", 0, SE},
+        {"nb", "", 0, NO},
+        {"hi", "", 0, HI},
+        {"ja", "", 0, EN},
+        {"th", "", 0, EN},
+        {"de", "player_own_coins", 5, EN},
+        {"de", "language", 15, RU},
+        {"de", "language", 19, EN},
+        {"de", "language", -1, EN},
     };
     for (const auto& [system, storedKey, storedValue, expected] : cases) {
         Restart();

@@ -93,7 +93,8 @@ TEST_F(PlayPosition, ColoursComeFromTheTableThenFromTheChaptersFile) {
         EXPECT_EQ(ColorConfig::currentTextColor(), Color::Hex(text));
         EXPECT_EQ(ColorConfig::currentSeriesTextColor(), Color::Hex(onTheme));
     }
-    for (const char* bad : {"", "12345", "12345g", "-12345"}) EXPECT_EQ(ColorUtils::ParseOpaque(bad), Color::Hex(0x0cb0e6));
+    for (const char* bad : {"", "12345", "12345g", "-12345"})
+        EXPECT_EQ(ColorUtils::ParseOpaque(bad), Color::Hex(0x0cb0e6));
 }
 
 }  // namespace
