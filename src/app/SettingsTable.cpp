@@ -41,6 +41,19 @@ constexpr Setting kSettings[] = {
     {"support_address", &Settings::supportAddress},
     {"ads", &Settings::ads, kAdSource},
     {"developer", &Settings::developer, kSwitch},
+    {"publisher_domain", &Settings::publisherDomain},
+    {"publisher_id", &Settings::publisherId},
+    {"ad_unit_prefix", &Settings::adUnitPrefix},
+    {"reward_unit", &Settings::rewardUnit},
+    {"app_open_unit", &Settings::appOpenUnit},
+    {"high_banner_unit", &Settings::highBannerUnit},
+    {"low_banner_unit", &Settings::lowBannerUnit},
+    {"mediated_banner_unit", &Settings::mediatedBannerUnit},
+    {"mediated_interstitial_unit", &Settings::mediatedInterstitialUnit},
+    {"mediated_reward_unit", &Settings::mediatedRewardUnit},
+    {"ad_test_devices", &Settings::adTestDevices},
+    {"analytics_key", &Settings::analyticsKey},
+    {"attribution_tokens", &Settings::attributionTokens},
 };
 
 void Assign(std::string& field, const std::string& value) { field = value; }

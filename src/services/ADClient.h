@@ -3,12 +3,11 @@
 #include <memory>
 
 #include "data/Singletons.h"
-#include "platform/Clock.h"
 #include "services/RewardType.h"
 
 namespace lexmoor {
 
-class AppOpenAd;
+class GUIEventHandler;
 class IConfigUtilityClient;
 
 /// The one place that decides when an ad may appear. Everything else reaches ads through it.
@@ -78,20 +77,16 @@ private:
     void ShowBannerAD();
     Routine RepositionBanner();
     void OnInterstitialAnswer(bool shown);
-    void HandleOnInterstitialAdShow();
     void HandleOnInterstitialAdClosed();
     void DoOnInterstitialAdFinish();
     bool ShowRewardAd();
     void HandleRewardBasedVideoOpening();
-    void HandleRewardBasedVideoLoaded();
-    void HandleRewardBasedVideoReward();
     void HandleRewardBasedVideoClosed();
-    void KeepOpenAd(std::shared_ptr<AppOpenAd> ad);
+    void ReportVideoLater(std::string_view name, float delay, Event<> GUIEventHandler::*report);
 
     static inline const ResetEachRun reset_{screenSize, rewardType, isShowingAd};
 
     std::unique_ptr<IConfigUtilityClient> configclient_;
-    std::shared_ptr<AppOpenAd> openAd_;
     bool didShowBannerAd_ = false;
     bool didWatchRewardVideo_ = false;
     RewardType videoRequester_ = RewardType::Dialog;

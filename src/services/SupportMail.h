@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -15,11 +14,11 @@ public:
 
     /// False without a `support_address` setting. A link to support is then not to be shown.
     static bool HasAddress();
-    static std::string ScreenShotPath();
-    /// The facts about the device and the player's progress, under room for the player's own words.
-    static std::string Body();
-    /// Opens the mail with the last screenshot attached.
-    static void Send(const std::string& subject = "Game Support (Lexmoor)");
+    /// Opens the settings page's mail, with the last screenshot and the facts about the device and the player's
+    /// progress.
+    static void Send();
+    /// The same for a player who has given a poor rating.
+    static void SendFeedback();
 
     /// Replaces the screenshot at the end of this frame. Each callback may be empty, and runs once. The last runs when
     /// the file is there, or when it has been waited for long enough.

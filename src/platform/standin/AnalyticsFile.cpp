@@ -1,8 +1,9 @@
 #include "platform/standin/AnalyticsFile.h"
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "platform/standin/ServiceThread.h"
 #include "platform/standin/TimeStamp.h"

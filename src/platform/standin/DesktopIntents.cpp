@@ -25,7 +25,8 @@ void DesktopIntents::ComposeMail(const Mail& mail) {
     if (!std::ranges::all_of(mail.recipients, IsAddress)) return LogError("\"{0}\" is not a mail address", recipients);
     if (journal_) {
         return journal_->outside.push_back(
-            {"mail", {{"to", recipients}, {"subject", mail.subject}, {"body", mail.body}, {"attachment", mail.attachment}}});
+            {"mail",
+             {{"to", recipients}, {"subject", mail.subject}, {"body", mail.body}, {"attachment", mail.attachment}}});
     }
 
     std::vector<std::string> arguments{"xdg-email", "--utf8", "--subject", mail.subject, "--body", mail.body};

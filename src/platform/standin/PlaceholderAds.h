@@ -30,7 +30,9 @@ public:
     void SetMediationListener(std::function<void()> listener) override { listener(); }
     std::shared_ptr<BannerView> MakeBannerView(const std::string& name, BannerPosition position) override;
     std::shared_ptr<InterstitialAd> GetInterstitial(const std::string& name) override;
-    bool ShowInterstitial(const std::string& /*name*/, int /*placement*/) override { return Show(AdCard::Interstitial); }
+    bool ShowInterstitial(const std::string& /*name*/, int /*placement*/) override {
+        return Show(AdCard::Interstitial);
+    }
     void LoadRewardVideo(AdListener listener) override { Load(AdCard::Rewarded, std::move(listener)); }
     bool IsRewardVideoLoaded() override { return IsLoaded(AdCard::Rewarded); }
     bool ShowRewardVideo() override { return Show(AdCard::Rewarded); }

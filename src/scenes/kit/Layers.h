@@ -19,5 +19,7 @@ inline constexpr int kPopup = 200;
 inline constexpr int kRewards = 210;
 inline constexpr int kToast = 220;
 inline constexpr int kDeveloper = 300;
+/// A network's ads are no part of the game, and lie over all of it.
+inline constexpr int kAds = 400;
 
 }  // namespace lexmoor::layer
