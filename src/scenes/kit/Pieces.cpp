@@ -159,6 +159,11 @@ Node& PopOutTrigger(Node& parent, Node& target) {
     });
 }
 
+Node& PopWhenShown(Node& node, float delay) {
+    PopInTrigger(node.SetActive(false), node, delay).SetActive(true);
+    return node;
+}
+
 void FlyingCoin(Node& coin) {
     constexpr float kSize = 180;
     coin.SetSize({kSize, kSize}).Add<Canvas>(layer::kRewards);

@@ -85,6 +85,8 @@ Node& AnimationTrigger(Node& parent, std::string name, std::function<Tween(const
 /// Triggers that scale `target` up from nothing with a small overshoot, and down to nothing.
 Node& PopInTrigger(Node& parent, Node& target, float delay = 0);
 Node& PopOutTrigger(Node& parent, Node& target);
+/// Leaves a node inactive, to scale up in the same way each time it is shown.
+Node& PopWhenShown(Node& node, float delay = 0);
 
 /// The template of a reward coin in flight; see `CoinFlight`. Flights scale it to about 0.4.
 void FlyingCoin(Node& coin);

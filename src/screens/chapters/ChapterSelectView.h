@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/Singletons.h"
@@ -49,10 +49,10 @@ private:
     void FindChapterOf(int level);
     void UnlockNextChapterOrSeriesOnEnable();
     void UnlockNextChapter();
-    void UnlockNextSeries();
+    void SkipUnlock();
     void DisableApplicationEscapeFor(float seconds);
-    void LiftForGuide(const std::string& type);
-    void DropAfterGuide(const std::string& type);
+    void LiftForGuide(std::string_view type);
+    void DropAfterGuide(std::string_view type);
 
     static inline const ResetEachRun reset_{FinishSeries, FinishChapter};
 

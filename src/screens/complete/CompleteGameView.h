@@ -29,9 +29,6 @@ public:
     Handle<CompleteStar> Star;
     Handle<NextBtn> nextBtn;
 
-    /// Raised as the screen appears, before any of it is revealed.
-    Event<const LevelOutcome&> onPrepare;
-
     // The buttons. A tap that comes too soon to leave the screen is ignored.
     void Continue();
     void OnRewardBtnClick();
