@@ -25,7 +25,6 @@ private:
     void OnEnable() override;
     void OnDisable() override { Pressed = false; }
     void OnUpdate() override;
-    void FollowGuide(std::string_view type, bool isShown);
     void Press();
     void Release();
 

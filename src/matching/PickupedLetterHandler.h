@@ -30,7 +30,7 @@ public:
     Event<const Text&> onPickupNewDictionaryWord;
     Event<const Text&> onPickupExistedDictionaryWord;
 
-    virtual void AddWord(WordGestureReceiver* receiver);
+    virtual void AddWord(WordGestureReceiver& receiver);
     /// Empties the pick and says so.
     void removeWord();
     /// Empties the pick quietly.

@@ -77,7 +77,6 @@ protected:
 private:
     void HearPress();
     void HearEnter();
-    void FollowGuide(std::string_view type, bool isShown);
 
     bool disableGesture_ = false;
     Tween shake_;

@@ -14,9 +14,12 @@ using LayoutRecord = OrderedMap<Text, PutWay>;
 /// Adds the filler "Empty_`number`" of a straight-line board.
 void AddFiller(LayoutRecord& record, int number, char16_t letter, Point cell);
 
+/// Every cell has a letter, nothing lies outside, the words come first, and they agree where they cross.
+bool IsWholeStraightBoard(const LayoutRecord& record, GridSize size);
+
 /// The saved form of a straight-line board: "key,word,x,y,dir" for each entry, joined by ";".
 Text WriteStraightLayout(const LayoutRecord& record);
-/// Nothing unless the text is a whole board of this size, whose words are among `words` and agree where they cross.
+/// Nothing unless the text is a whole board of this size, whose words are all among `words`.
 std::optional<LayoutRecord> ReadStraightLayout(TextView text, GridSize size, const std::vector<Text>& words);
 
 }  // namespace lexmoor

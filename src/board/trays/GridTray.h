@@ -8,7 +8,6 @@
 namespace lexmoor {
 
 class FanEffectCtrl;
-class ObjectPoolSimple;
 
 /// A board whose cells stand in a grid. It can be turned upside down, and the fan blows its fillers away.
 class GridTray : public LetterTray {
@@ -46,7 +45,8 @@ private:
     void RestoreTurn();
 
     void BlowAwayFillers(int count);
-    bool GreyFiller(WordGestureReceiver* cell);
+    /// Nothing unless the fan can still take that cell.
+    void GreyFiller(WordGestureReceiver* cell);
     void FlyAway(const WordGestureReceiver& cell);
     void LoadFanSave();
     void SaveFanWordPiece() const;

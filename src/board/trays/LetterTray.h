@@ -9,6 +9,7 @@
 namespace lexmoor {
 
 class CanvasGroup;
+class ObjectPoolSimple;
 class WordGestureReceiver;
 enum class Mode;
 
@@ -46,6 +47,8 @@ protected:
     virtual void LayoutLetterAtTray() {}
     /// Gives the cells of the last grid, whichever tray made it, back to their pool.
     static void ReturnGridCells();
+    /// Takes a cell from the pool into `letterTransform` and `LetterDic`.
+    WordGestureReceiver& AddGridCell(ObjectPoolSimple& pool, Point point);
 
     void OnEnable() override { BecomeInstance(); }
     void OnStart() override;
@@ -55,6 +58,8 @@ private:
     void ExitAnim();
     void Play(Node& animation);
 
+    /// Where the cells of `LetterDic` came from.
+    static inline Handle<ObjectPoolSimple> gridPool_;
     static inline const ResetEachRun reset_{LetterDic, WordLetterDic};
 
     Mode mode_;

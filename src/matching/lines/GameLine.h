@@ -45,8 +45,10 @@ private:
     void FiboracciSpricalNormal(Vec2 target, bool isLast, float delay);
     void FiboracciSpricalTwist(Vec2 target, bool isLast);
     void BezierSpricalNewTheme(Vec2 target);
+    /// Calls `arrive` once: when the line comes that near to the target, or else at the end of its flight.
     void ArriveWithin(float distance, Vec2 target, std::function<void()> arrive);
     void Vanish();
+    void VanishWithTrail();
     void LightEffect();
     void CloseParticle() { Trailing->SetActive(false); }
 

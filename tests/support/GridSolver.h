@@ -1,0 +1,17 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "board/Point.h"
+#include "platform/Text.h"
+
+namespace lexmoor {
+
+/// A board as a player sees it: nothing but its letters.
+using LetterGrid = std::map<Point, char16_t>;
+
+/// Every straight run of cells that spells the word, in any casing.
+std::vector<std::vector<Point>> FindStraight(const LetterGrid& grid, TextView word);
+
+}  // namespace lexmoor
