@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "data/GameInfoHolder.h"
 #include "data/LanguageService.h"
+#include "drive/BoardProbe.h"
 
 namespace lexmoor {
 namespace {
@@ -20,7 +21,10 @@ void ProbeProgress(Look& look) {
 
 }  // namespace
 
-void ProbeGame(Look& look) { ProbeProgress(look); }
+void ProbeGame(Look& look) {
+    ProbeProgress(look);
+    ProbeBoard(look);
+}
 
 void EnterMode(std::string_view) { throw std::invalid_argument("the home screen is not on show"); }
 
