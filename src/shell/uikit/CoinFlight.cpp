@@ -1,6 +1,7 @@
 #include "shell/uikit/CoinFlight.h"
 
 #include "engine/ui/Image.h"
+#include "platform/Platform.h"
 #include "shell/sound/CoinSoundControl.h"
 #include "shell/uikit/GUIBezierPathTool.h"
 
@@ -30,6 +31,8 @@ Arc Arc::ByUpperRight(Vec2 start, Vec2 end) {
 std::vector<Vec2> Arc::Sample(int samplesPerSpan) const {
     return GUIBezierPathTool::bezierPathForPoints({start, middle, end}, samplesPerSpan);
 }
+
+Vec2 Scatter(float least, float most) { return {rng().Range(least, most), rng().Range(least, most)}; }
 
 Tween MoveThrough(const Animator& animate, Node& node, std::vector<Vec2> points, float seconds) {
     const Tween moves = animate.Sequence().SetTarget(node);

@@ -22,6 +22,9 @@ struct Arc {
     std::vector<Vec2> Sample(int samplesPerSpan = 5) const;
 };
 
+/// An offset whose x and y are each drawn from a range.
+Vec2 Scatter(float least, float most);
+
 /// Moves a node from where it is through world positions, taking the same time for each step.
 Tween MoveThrough(const Animator& animate, Node& node, std::vector<Vec2> points, float seconds);
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lexmoor {
+
+struct MainScene;
+
+void BuildCalendarScreen(MainScene& scene);
+
+}  // namespace lexmoor

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lexmoor {
+
+struct MainScene;
+
+void BuildDailyGift(MainScene& scene);
+
+}  // namespace lexmoor
