@@ -23,10 +23,12 @@ public:
     void ReturnAllCell() override;
 
 protected:
-    /// Fills a chip from the pool. By default it is a `NormalPuzzle` in clear.
+    /// Fills a chip from the pool. By default it is a `NormalPuzzle`.
     virtual void FillChip(Puzzle& chip, const Text& word);
-    /// Between making the chips and restoring what was found and hinted.
+    virtual bool MasksWords() const { return false; }
+    /// Before, and after, what was found and hinted is restored.
     virtual void OnChipsMade() {}
+    virtual void OnProgressRestored() {}
 
 private:
     void ShowTitle(const WordLevel& level);
@@ -40,7 +42,7 @@ public:
     LetterGridLayoutSearch() : WordListPanel(Mode::Normal) {}
 
 private:
-    void FillChip(Puzzle& chip, const Text& word) override;
+    bool MasksWords() const override;
     void OnChipsMade() override;
 };
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <string>
+#include <vector>
 
 #include "data/Singletons.h"
 
 namespace lexmoor {
 
+class Canvas;
 class Label;
 
 /// The toolbar button that collects a level's bonus words, and pays for them when the level is won.
@@ -35,15 +36,17 @@ public:
 private:
     void OnWake() override { BecomeInstance(); }
     void OnStart() override;
+    void OnApplicationPause(bool /*paused*/) override { PayFor(wordsOwed_); }
     void OnApplicationQuit() override { PayFor(wordsOwed_); }
 
     void OnBonusAnimOver();
-    void ShowNumber(int number);
+    void ShowNumber();
     void PlayCoinAnimation(int words);
-    void FlyCoin(int index, const std::vector<Vec2>& path, std::function<void()> onLanded);
+    Tween FlyCoin(int index, const std::vector<Vec2>& path);
     void PayFor(int words);
 
     int wordsOwed_ = 0;
+    Handle<Canvas> lift_;
 };
 
 }  // namespace lexmoor

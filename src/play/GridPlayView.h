@@ -13,7 +13,6 @@ private:
     void OnEnable() override;
     void LayoutLetterView() override;
     void OnLayoutChange(bool isRect);
-    void ShrinkForBanner();
 };
 
 template <Mode M>

@@ -46,16 +46,16 @@ public:
     /// The letters are children of the owner's node. The template has a `FlyText` on its root.
     LetterFlyer(Component& owner, NodeTemplate letterTemplate) : owner_(owner), template_(std::move(letterTemplate)) {}
 
-    /// Refuses scene switches until the word has landed, or its flight is killed.
+    /// Refuses scene switches until the word has landed. A letter whose tween is killed counts as landed.
     void Fly(WordFlight flight);
     /// One letter through world positions, gathering speed. It holds nothing up.
-    void FlyAlong(TextView letter, Vec2 from, std::vector<Vec2> path, float side, WordFlight::Callback onLanded);
+    void FlyAlong(TextView letter, Vec2 from, std::vector<Vec2> path, float side, WordFlight::Callback onEnd);
 
 private:
     FlyText& GetFlyText(TextView letter, Vec2 worldPosition, float side);
     void ClearFlyText(FlyText* letter);
-    /// Returns the letter to the pool when its move ends, and then tells whether it arrived.
-    void Follow(FlyText& letter, Tween move, std::function<void(bool landed)> onEnd);
+    /// Returns the letter to the pool when its move ends, however it ends.
+    void Follow(FlyText& letter, Tween move, WordFlight::Callback onEnd);
 
     Component& owner_;
     NodeTemplate template_;

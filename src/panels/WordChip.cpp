@@ -1,0 +1,63 @@
+#include "panels/WordChip.h"
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "matching/WordGestureReceiver.h"
+#include "matching/lines/LinesController.h"
+
+namespace lexmoor {
+namespace {
+
+constexpr Color kFoundGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr float kHintPulseScale = 1.4f;
+constexpr float kHintPulseSeconds = 0.2f;
+constexpr float kTagFadeSeconds = 0.5f;
+
+}  // namespace
+
+void WordChip::Fill(const Text& word) {
+    puzzle = word;
+    isReveal = isFlying = haveHint = false;
+    isCleartext = true;
+
+    // The chip may come from the pool in the middle of its last word's animations.
+    KillTweens(node());
+    KillTweens(*BG);
+    KillTweens(BG->node());
+    node().SetPivot(anchor::kCentre).SetScale(1);
+    BG->node().SetScale(1).SetActive(false);
+    WordText->SetText(word).SetColor(WordGestureReceiver::kInk);
+}
+
+void WordChip::FitTo(float textWidth) { node().SetSize({textWidth + kMargin, kHeight}); }
+
+void WordChip::Hint() {
+    haveHint = true;
+    WordText->SetColor(kWhite);
+    BG->SetColor(LinesController::GetColorNoAlpha(puzzle, ColorIndex));
+    Node& tag = BG->node().SetActive(true);
+    Animate()
+        .Sequence()
+        .Append(Animate().ScaleTo(tag, kHintPulseScale, kHintPulseSeconds))
+        .Append(Animate().ScaleTo(tag, 1, kHintPulseSeconds))
+        .SetTarget(tag);
+}
+
+void WordChip::SetViewToFillLetter() {
+    if (isReveal) return;
+    isReveal = true;
+    if (std::exchange(haveHint, false)) {
+        Animate().FadeTo(*BG, 0, kTagFadeSeconds).OnComplete([this] { BG->node().SetActive(false); });
+    }
+    ShowFoundWord();
+}
+
+void WordChip::ShowFoundWord() {
+    WordText->SetText(puzzle).SetColor(kFoundGrey);
+    FitTo(WordText->PreferredSize().x);
+}
+
+void WordChip::CompleteEffect() { Sprea->Play(); }
+
+}  // namespace lexmoor

@@ -1,0 +1,42 @@
+#include "play/GameEventController.h"
+
+#include "data/GameData.h"
+#include "data/GameInfoHolder.h"
+#include "play/BonusWordBtn.h"
+#include "play/tutorials/GuideViewController.h"
+#include "services/FlurryManager.h"
+#include "shell/ApplicationSceneManager.h"
+#include "shell/UIViewController.h"
+
+namespace lexmoor {
+namespace {
+
+void ForgetLevel() {
+    GameData::ResetMatchedWord();
+    GameData::ResetDictionaryBonus();
+}
+
+}  // namespace
+
+void GameEventController::OnStart() {
+    onBeforeGotoNextLevel.Add(this, ForgetLevel);
+    onLevelCompleted.Add(this, [] {
+        GameInfoHolder::Instance()->saveCompletedLevelInfo();
+        ForgetLevel();
+    });
+    onBonusWordReveal.Add(this, [] {
+        UIViewController::Instance()->ShowBonusWordBtn();
+        BonusWordBtn::Instance()->FoundNewBonusWord();
+        GuideViewController::Instance()->onBonusWordReveal();
+    });
+    onWordCollectCompleted.Add(this, [] {
+        UIViewController::Instance()->disableButtonOnGameComplete();
+        ApplicationSceneManager::Instance()->OnLevelCompleted();
+    });
+    onPlayerUseHint.Add(this, [] {
+        GameData::OnHintSuccess();
+        FlurryManager::Instance()->ReportHintUse();
+    });
+}
+
+}  // namespace lexmoor
