@@ -20,8 +20,8 @@
 #include "play/effects/EncourageCtrl.h"
 #include "play/effects/FlyWordController.h"
 #include "play/effects/HintParticle.h"
-#include "shell/SoundManager.h"
-#include "shell/UIViewController.h"
+#include "shell/sound/SoundManager.h"
+#include "shell/hud/UIViewController.h"
 
 namespace lexmoor {
 namespace {
@@ -96,7 +96,7 @@ bool LetterGridLayout::CanPayForHint() {
 
 void LetterGridLayout::AnnounceHint() {
     bus().onPlayerUseHint();
-    SoundManager::Instance()->PlayAudioEffect("hint");
+    sound().PlayAudioEffect("hint");
 }
 
 Puzzle* LetterGridLayout::NextChipToHint() const {

@@ -7,14 +7,12 @@
 #include "engine/ui/Label.h"
 #include "play/effects/FlyWordController.h"
 #include "play/tutorials/GuideViewController.h"
-#include "shell/CoinSoundControl.h"
+#include "shell/sound/CoinSoundControl.h"
 #include "shell/uikit/CoinFlight.h"
 
 namespace lexmoor {
 namespace {
 
-constexpr std::string_view kGuideType = "FirstFoundBonusWord";
-constexpr int kOrderOverGuide = 12;
 
 constexpr int kRipples = 5;
 constexpr float kRippleSeconds = 0.3f;
@@ -37,11 +35,11 @@ const std::vector<Text>& FoundWords() { return WordDictionary::Instance()->playe
 }  // namespace
 
 void BonusWordBtn::OnStart() {
-    GuideViewController::onGuideViewPresent.Add(this, [this](std::string_view type) {
-        if (type == kGuideType && !lift_) lift_ = &node().Parent()->Add<Canvas>(kOrderOverGuide);
+    GuideViewController::Instance()->onGuideViewPresent.Add(this, [this](std::string_view type) {
+        if (type == guide::kFirstFoundBonusWord && !lift_) lift_ = &node().Parent()->Add<Canvas>(guide::kLiftedOrder);
     });
-    GuideViewController::onGuideViewDismiss.Add(this, [this](std::string_view type) {
-        if (type == kGuideType) node().Parent()->Remove(lift_);
+    GuideViewController::Instance()->onGuideViewDismiss.Add(this, [this](std::string_view type) {
+        if (type == guide::kFirstFoundBonusWord) node().Parent()->Remove(lift_);
     });
 }
 

@@ -3,7 +3,7 @@
 #include "matching/MatchedWordHandler.h"
 #include "play/GameEventController.h"
 #include "shell/ApplicationSceneManager.h"
-#include "shell/SoundManager.h"
+#include "shell/sound/SoundManager.h"
 
 namespace lexmoor {
 namespace {
@@ -25,7 +25,7 @@ void GameController::OnEnable() {
 
 void GameController::checkCompletedWord() {
     if (!MatchedWordHandler::levelCompleted()) return;
-    SoundManager::Instance()->PlayAudioEffect("win");
+    sound().PlayAudioEffect("win");
     GameEventController::onLevelCompleted();
     ApplicationSceneManager::Instance()->CallLater("SwitchToCompleteGameScene", kSecondsBeforeCompleteScreen,
                                                    &ApplicationSceneManager::SwitchToCompleteGameScene);

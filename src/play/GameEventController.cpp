@@ -6,7 +6,7 @@
 #include "play/tutorials/GuideViewController.h"
 #include "services/FlurryManager.h"
 #include "shell/ApplicationSceneManager.h"
-#include "shell/UIViewController.h"
+#include "shell/hud/UIViewController.h"
 
 namespace lexmoor {
 namespace {

@@ -17,8 +17,8 @@
 #include "shell/ApplicationSceneManager.h"
 #include "shell/BackgroundControl.h"
 #include "shell/GUIEventHandler.h"
-#include "shell/UIViewAnimatableButton.h"
-#include "shell/UIViewController.h"
+#include "shell/hud/UIViewAnimatableButton.h"
+#include "shell/hud/UIViewController.h"
 
 namespace lexmoor {
 namespace {
@@ -47,11 +47,11 @@ void AllowBackKey() {
 void PlayGameView::OnStart() {
     bus().onWordReveal.Add(this, &PlayGameView::TryShowAaBtn);
     bus().onBonusWordReveal.Add(this, &PlayGameView::TryShowAaBtn);
-    GUIEventHandler::onBannerADAboutToShow.Add(this, &PlayGameView::handleBannerAdLayout);
-    GuideViewController::onGuideViewPresent.Add(this, [this] { buttonCanResponse_ = false; });
-    GuideViewController::onGuideViewDismiss.Add(this, [this](std::string_view type) {
+    GUIEventHandler::Instance()->onBannerADAboutToShow.Add(this, &PlayGameView::handleBannerAdLayout);
+    GuideViewController::Instance()->onGuideViewPresent.Add(this, [this] { buttonCanResponse_ = false; });
+    GuideViewController::Instance()->onGuideViewDismiss.Add(this, [this](std::string_view type) {
         // The very first tutorial leads straight into a second.
-        if (type != "FirstEnterGame1") buttonCanResponse_ = true;
+        if (type != guide::kFirstEnterGame1) buttonCanResponse_ = true;
     });
     GameEventController::onWordCollectCompleted.Add(this, [this] { buttonCanResponse_ = false; });
 
@@ -63,7 +63,7 @@ void PlayGameView::OnStart() {
 
 void PlayGameView::OnEnable() {
     ReportFirstPlay();
-    GUIEventHandler::onEnterPlayGameView();
+    GUIEventHandler::Instance()->onEnterPlayGameView();
     buttonCanResponse_ = true;
     AllowBackKey();
 }

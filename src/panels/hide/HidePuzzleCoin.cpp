@@ -3,8 +3,8 @@
 #include "data/GameData.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
-#include "shell/CoinSoundControl.h"
-#include "shell/UIViewController.h"
+#include "shell/sound/CoinSoundControl.h"
+#include "shell/hud/UIViewController.h"
 #include "shell/uikit/CoinFlight.h"
 
 namespace lexmoor {

@@ -6,12 +6,12 @@
 #include "matching/MatchedWordHandler.h"
 #include "panels/hide/HidePuzzle.h"
 #include "panels/hide/HidePuzzleCoin.h"
+#include "play/tutorials/GuideViewController.h"
 
 namespace lexmoor {
 namespace {
 
 constexpr int kCoinOrder = 5;
-constexpr int kCoinOrderOverGuide = 12;
 constexpr float kGuidePulseScale = 1.2f;
 constexpr float kGuidePulseSeconds = 1;
 
@@ -86,7 +86,7 @@ void LetterGridLayoutHide::SaveHideCharacter() const {
 void LetterGridLayoutHide::SetGuideCoinHighLight(bool high) {
     for (HidePuzzle* chip : HiddenChips()) {
         for (const auto& [index, coin] : chip->coinDic) {
-            coin->canvas->SetSortingOrder(high ? kCoinOrderOverGuide : kCoinOrder);
+            coin->canvas->SetSortingOrder(high ? guide::kLiftedOrder : kCoinOrder);
         }
         Node& pulsing = chip->node();
         KillTweens(pulsing);
