@@ -20,8 +20,8 @@
 #include "play/effects/EncourageCtrl.h"
 #include "play/effects/FlyWordController.h"
 #include "play/effects/HintParticle.h"
-#include "shell/sound/SoundManager.h"
 #include "shell/hud/UIViewController.h"
+#include "shell/sound/SoundManager.h"
 
 namespace lexmoor {
 namespace {

@@ -13,7 +13,6 @@
 namespace lexmoor {
 namespace {
 
-
 constexpr int kRipples = 5;
 constexpr float kRippleSeconds = 0.3f;
 constexpr float kSecondsBetweenRipples = 0.05f;

@@ -3,7 +3,6 @@
 #include "data/GameData.h"
 #include "data/GameInfoHolder.h"
 #include "play/BonusWordBtn.h"
-#include "play/tutorials/GuideViewController.h"
 #include "services/FlurryManager.h"
 #include "shell/ApplicationSceneManager.h"
 #include "shell/hud/UIViewController.h"
@@ -27,7 +26,6 @@ void GameEventController::OnStart() {
     onBonusWordReveal.Add(this, [] {
         UIViewController::Instance()->ShowBonusWordBtn();
         BonusWordBtn::Instance()->FoundNewBonusWord();
-        GuideViewController::Instance()->onBonusWordReveal();
     });
     onWordCollectCompleted.Add(this, [] {
         UIViewController::Instance()->disableButtonOnGameComplete();

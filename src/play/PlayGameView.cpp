@@ -91,12 +91,12 @@ void PlayGameView::handleBannerAdLayout() {
 }
 
 void PlayGameView::TryShowAaBtn() {
-    if (!AaBtn || AaBtn->didEnter || GameData::CurrentMode() != mode_) return;
+    if (!AaBtn || AaBtn->didEnter() || GameData::CurrentMode() != mode_) return;
     if (!MatchedWordHandler::matchedLevelWord.empty()) AaBtn->Enter();
 }
 
 void PlayGameView::TryHideAaBtn() {
-    if (AaBtn && AaBtn->didEnter) AaBtn->Evacuate();
+    if (AaBtn && AaBtn->didEnter()) AaBtn->Evacuate();
 }
 
 void PlayGameView::DisableButtonFor(float delay) {

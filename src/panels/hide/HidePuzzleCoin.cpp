@@ -3,8 +3,8 @@
 #include "data/GameData.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
-#include "shell/sound/CoinSoundControl.h"
 #include "shell/hud/UIViewController.h"
+#include "shell/sound/CoinSoundControl.h"
 #include "shell/uikit/CoinFlight.h"
 
 namespace lexmoor {
@@ -24,7 +24,8 @@ void HidePuzzleCoin::Fly() {
     // Out of the chip, which goes back to its pool while the last word's coins are still in the air.
     KillTweens(node());
     node().SetParent(engine().SceneRoot(), Keep::WorldPlacement);
-    const Arc arc = Arc::ByUpperRight(node().WorldPosition(), UIViewController::Instance()->coinTarget->WorldPosition());
+    const Arc arc =
+        Arc::ByUpperRight(node().WorldPosition(), UIViewController::Instance()->coinTarget->WorldPosition());
 
     Animate().ScaleTo(node(), kFlyingScale, kFlightSeconds).SetEase(Ease::OutCubic).SetDelay(delay);
     Animate().FadeTo(*img, 0, kFadeOutSeconds).SetDelay(delay + kFlightSeconds - kFadeOutSeconds);

@@ -17,7 +17,9 @@ constexpr float kGuidePulseSeconds = 1;
 
 }  // namespace
 
-void LetterGridLayoutHide::FillChip(Puzzle& chip, const Text& word) { dynamic_cast<HidePuzzle&>(chip).SetContent(word); }
+void LetterGridLayoutHide::FillChip(Puzzle& chip, const Text& word) {
+    dynamic_cast<HidePuzzle&>(chip).SetContent(word);
+}
 
 HidePuzzle* LetterGridLayoutHide::HideChipOf(const Text& word) const { return dynamic_cast<HidePuzzle*>(ChipOf(word)); }
 

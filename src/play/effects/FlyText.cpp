@@ -49,11 +49,11 @@ void LetterFlyer::Fly(WordFlight flight) {
     }
 }
 
-void LetterFlyer::FlyAlong(TextView letter, Vec2 from, std::vector<Vec2> path, float side,
-                           WordFlight::Callback onEnd) {
+void LetterFlyer::FlyAlong(TextView letter, Vec2 from, std::vector<Vec2> path, float side, WordFlight::Callback onEnd) {
     FlyText& copy = GetFlyText(letter, from, side);
-    Follow(copy, owner_.Animate().FollowWorldPath(copy.node(), std::move(path), kArcSeconds).SetEase(Ease::InQuad),
-           onEnd ? std::move(onEnd) : [] {});
+    Follow(
+        copy, owner_.Animate().FollowWorldPath(copy.node(), std::move(path), kArcSeconds).SetEase(Ease::InQuad),
+        onEnd ? std::move(onEnd) : [] {});
 }
 
 void LetterFlyer::Follow(FlyText& letter, Tween move, WordFlight::Callback onEnd) {

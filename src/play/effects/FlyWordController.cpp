@@ -41,7 +41,9 @@ void FlyWordController::AnimationWordToCell(Puzzle& puzzleWord, Callback complet
 }
 
 void FlyWordController::PuzzleMode_5(Puzzle& puzzleWord, const std::vector<Vec2>& boxes, Callback completion) {
-    const auto box = [&](int k) { return Targets{k < std::ssize(boxes) ? boxes[k] : puzzleWord.node().WorldPosition()}; };
+    const auto box = [&](int k) {
+        return Targets{k < std::ssize(boxes) ? boxes[k] : puzzleWord.node().WorldPosition()};
+    };
     FlyToChip(puzzleWord, box, Burst::Yes, std::move(completion));
 }
 

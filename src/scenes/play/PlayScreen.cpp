@@ -23,9 +23,7 @@ constexpr Color kWindColor = Color::Hex(0x7cc4ff, 0.55f);
 /// It starts just off the screen's left edge, and its own width takes it off the right one.
 void BuildGust(Node& gust) {
     gust.SetPivot(anchor::kRight).Place(anchor::kLeft, {}, {kGustWidth, 0});
-    gust.AddChild("Wind")
-        .SetAnchors({0.7f, 0}, {1, 1})
-        .Add<Image>(skin::Sprite("wind"), kWindColor);
+    gust.AddChild("Wind").SetAnchors({0.7f, 0}, {1, 1}).Add<Image>(skin::Sprite("wind"), kWindColor);
 }
 
 ParticleStyle BlownLeaves() {
