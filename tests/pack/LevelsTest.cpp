@@ -4,6 +4,7 @@
 
 #include "Fixtures.h"
 #include "data/formats/LevelFormats.h"
+#include "pack/levels/BoardFit.h"
 #include "pack/levels/CrossLevels.h"
 #include "pack/levels/GridLevels.h"
 #include "pack/levels/LetterGrid.h"
@@ -53,6 +54,12 @@ TEST(GridLevels, GrowVaryAndKeepApart) {
 
     themes.resize(30);
     EXPECT_THAT(FaultOf([&] { MakeGridLevels(first, themes, 400); }), testing::HasSubstr("run out"));
+}
+
+TEST(GridLevels, WordsThatThePlacerWouldDropAreTurnedDown) {
+    EXPECT_TRUE(LeavesRoomOnBoard({u"CAT", u"HORSE", u"GOAT", u"DUCK"}));
+    // Barely a third of the board, but the first word, laid along a diagonal, bars the way of the others.
+    EXPECT_FALSE(LeavesRoomOnBoard({u"AAAAAAAAAA", u"BBBBBBBBBB", u"CCCCCCCCCC", u"DDDD"}));
 }
 
 std::vector<Wheel> TestWheels(Dice& dice) {

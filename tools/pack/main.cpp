@@ -12,10 +12,11 @@ namespace {
 
 constexpr std::size_t kFixedArguments = 4;
 
-/// The packer's own code, the list of its data packages, and the game's tables that it follows.
+/// The packer's own code, the list of its data packages, and the game's rules that it follows.
 std::string EditionOf(const toolkit::Path& project) {
     std::string edition = toolkit::HashFolder(project / "tools/pack");
-    for (const char* file : {"scripts/sources.lock", "src/data/MaxLevel.h"})
+    for (const char* file : {"scripts/sources.lock", "src/data/MaxLevel.h", "src/board/layout/Alphabets.cpp",
+                             "src/board/layout/PanelSize.cpp", "src/board/layout/StraightPlacer.cpp"})
         edition += toolkit::ReadFile(project / file);
     return edition;
 }

@@ -1,7 +1,6 @@
 #include "board/layout/LetterLayout_Normal.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "board/layout/CharacterStore.h"
 #include "board/layout/StraightPlacer.h"
@@ -12,8 +11,6 @@
 namespace lexmoor {
 namespace {
 
-constexpr int kLeastSide = 5;
-constexpr int kGreatestSide = 10;
 /// The width that the cells share, in canvas units.
 constexpr int kGridSpan = 924;
 
@@ -66,23 +63,6 @@ float CellSide(GridSize size) {
 }
 
 }  // namespace
-
-GridSize LetterLayout_Normal::CalcPanelSize(const std::vector<Text>& words) {
-    const int wordCount = std::ssize(words);
-    int side = kLeastSide;
-    int letters = 0;
-    for (const Text& word : words) {
-        side = std::max<int>(side, word.size());
-        letters += word.size();
-    }
-    side = std::max<int>(side, std::lround(std::sqrt(letters)));
-    if (side * side < letters + wordCount) ++side;
-
-    const int longWords =
-        std::ranges::count_if(words, [side](const Text& word) { return 2 * std::ssize(word) > side; });
-    const int rows = 2 * longWords > wordCount ? side + 1 : side;
-    return {std::min(side, kGreatestSide), std::min(rows, kGreatestSide)};
-}
 
 bool LetterLayout_Normal::IsFourColRow() const { return GuideOfLanguage().size.columns == 4; }
 

@@ -22,15 +22,16 @@ void StraightPlacer::Block(Point cell) { At(cell).key = kBarrier; }
 
 void StraightPlacer::Place(const std::vector<Text>& words) {
     for (const Text& word : words) {
-        if (placed_.contains(word)) continue;
-        const std::vector<Candidate> candidates = BestCandidates(word);
-        if (candidates.empty()) {
-            LogError("没有任何摆放::{0}", word);
-            continue;
-        }
-        const auto [start, direction, weight] = candidates[random_.IndexIn(candidates)];
-        Confirm({word, start.x, start.y, direction, weight});
+        if (!placed_.contains(word) && !TryPlace(word)) LogError("没有任何摆放::{0}", word);
     }
+}
+
+bool StraightPlacer::TryPlace(const Text& word) {
+    const std::vector<Candidate> candidates = BestCandidates(word);
+    if (candidates.empty()) return false;
+    const auto [start, direction, weight] = candidates[random_.IndexIn(candidates)];
+    Confirm({word, start.x, start.y, direction, weight});
+    return true;
 }
 
 std::vector<StraightPlacer::Candidate> StraightPlacer::BestCandidates(TextView word) const {

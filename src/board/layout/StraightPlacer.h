@@ -16,6 +16,8 @@ public:
     void Block(Point cell);
     /// In the order given. A word that fits nowhere is logged and left out.
     void Place(const std::vector<Text>& words);
+    /// False when the word fits nowhere.
+    bool TryPlace(const Text& word);
     /// The finished board: the words, then the blocked cells and a random letter for every free one, row by row.
     LayoutRecord FillEmpty(TextView alphabet);
 

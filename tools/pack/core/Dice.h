@@ -2,23 +2,24 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/Random.h"
 
 namespace lexmoor::pack {
 
 /// Chance that gives the same levels with every compiler, which the standard distributions and shuffle do not promise.
 class Dice {
 public:
-    explicit Dice(std::string_view seed) {
-        for (const unsigned char byte : seed) state_ = Next() + byte;
-    }
+    explicit Dice(std::string_view seed) : random_(std::accumulate(seed.begin(), seed.end(), std::uint64_t{}, Mix)) {}
 
     /// From 0 to `count` - 1.
-    int Below(std::size_t count) { return static_cast<int>(Next() % count); }
+    int Below(std::size_t count) { return random_.Range(0, static_cast<int>(count)); }
     /// From `low` to `high`, both included.
-    int Between(int low, int high) { return low + Below(high - low + 1); }
+    int Between(int low, int high) { return random_.Range(low, high + 1); }
 
     template <class Items>
     void Shuffle(Items& items) {
@@ -40,15 +41,9 @@ public:
     }
 
 private:
-    /// SplitMix64.
-    std::uint64_t Next() {
-        std::uint64_t bits = state_ += 0x9e3779b97f4a7c15;
-        bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
-        bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
-        return bits ^ (bits >> 31);
-    }
+    static std::uint64_t Mix(std::uint64_t hash, unsigned char byte) { return 131 * hash + byte; }
 
-    std::uint64_t state_ = 0;
+    Random random_;
 };
 
 }  // namespace lexmoor::pack

@@ -11,8 +11,6 @@ namespace lexmoor::pack {
 /// What the packer needs to know of a language.
 struct Language {
     LanguageType type;
-    /// The letters beyond A to Z, or all of them for another script.
-    WordView letters;
     /// What the first level must fit: see TutorialBoard.
     std::string_view tutorialBoard;
     /// The language's name among the rank lists of common words, and among the stock block lists.

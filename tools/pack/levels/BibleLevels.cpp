@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "pack/core/Dice.h"
+#include "pack/levels/BoardFit.h"
 #include "pack/levels/LevelHistory.h"
 #include "pack/levels/TutorialBoard.h"
 

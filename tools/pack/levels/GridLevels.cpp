@@ -7,6 +7,7 @@
 #include <set>
 
 #include "pack/core/Dice.h"
+#include "pack/levels/BoardFit.h"
 #include "pack/levels/LevelHistory.h"
 #include "pack/levels/TutorialBoard.h"
 
@@ -137,8 +138,8 @@ private:
             }
             for (int draw = 0; draw < kDrawsPerTheme; ++draw) {
                 const Words words = Draw(theme, recipe);
-                if (words.size() < recipe.words || !LeavesRoomOnBoard(words)) continue;
-                if (MostSharedLetters(words) < recipe.sharedLetters) continue;
+                if (words.size() < recipe.words || MostSharedLetters(words) < recipe.sharedLetters) continue;
+                if (!LeavesRoomOnBoard(words)) continue;
                 Keep({words, theme.title});
                 return true;
             }

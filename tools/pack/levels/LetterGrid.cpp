@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "pack/levels/LevelHistory.h"
+#include "pack/levels/BoardFit.h"
 
 namespace lexmoor::pack {
 namespace {

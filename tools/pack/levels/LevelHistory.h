@@ -21,12 +21,4 @@ private:
     std::vector<std::size_t> sizes_;
 };
 
-/// Whether `word` can join the others on one letter grid: it is new, and neither holds nor lies inside any of them.
-bool CanShareGrid(const Words& others, const Word& word);
-
-/// Whether the board that the game sizes for these words leaves it room enough to place them all.
-bool LeavesRoomOnBoard(const Words& words);
-
-std::size_t CountLetters(const Words& words);
-
 }  // namespace lexmoor::pack

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <span>
 
-#include "pack/core/Dice.h"
-#include "pack/core/Words.h"
+#include "pack/levels/BoardFit.h"
 
 namespace lexmoor::pack {
 namespace {
@@ -15,39 +14,6 @@ constexpr int kRows = 11;
 constexpr int kColumns = 9;
 constexpr char kOpen = '1';
 constexpr char kBlocked = '0';
-
-/// Twelve words, as long as the daily challenge may draw.
-constexpr int kWordLengths[] = {7, 6, 5, 5, 5, 4, 4, 4, 4, 4, 3, 3};
-constexpr int kFewestOpenCells = 68;
-
-bool TakeLine(std::string& mask, int length, Dice& dice) {
-    constexpr std::pair<int, int> kSteps[] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-    for (const int choice : dice.Order(mask.size() * std::size(kSteps), 1000, [](int) { return 0; })) {
-        const auto [dx, dy] = kSteps[choice % std::size(kSteps)];
-        const int start = choice / static_cast<int>(std::size(kSteps));
-        std::string taken = mask;
-        int along = 0;
-        for (int x = start % kColumns, y = start / kColumns; along < length; ++along, x += dx, y += dy) {
-            if (x >= kColumns || y < 0 || y >= kRows || taken[y * kColumns + x] != kOpen) break;
-            taken[y * kColumns + x] = kBlocked;
-        }
-        if (along < length) continue;
-        mask = taken;
-        return true;
-    }
-    return false;
-}
-
-bool HasRoom(const std::string& mask) {
-    constexpr int kTries = 200;
-    if (std::ranges::count(mask, kOpen) < kFewestOpenCells) return false;
-    Dice dice("mask");
-    for (int attempt = 0; attempt < kTries; ++attempt) {
-        std::string left = mask;
-        if (std::ranges::all_of(kWordLengths, [&](int length) { return TakeLine(left, length, dice); })) return true;
-    }
-    return false;
-}
 
 /// Empty when a row is faulty.
 std::vector<std::string> ReadBand(std::span<const SourceFile::Line> rows, std::size_t pictures, SourceFile& file) {
@@ -81,7 +47,8 @@ std::vector<std::string> MaskLines(SourceFile file) {
         const auto names = Fields(heading.text);
         auto name = names.begin();
         for (const std::string& mask : ReadBand(rest.subspan(1, kRows), names.size(), file)) {
-            if (!HasRoom(mask)) file.Refuse(heading, fmt::format("\"{}\" has no room for twelve words", *name));
+            if (!LeavesRoomForTwelveWords(mask))
+                file.Refuse(heading, fmt::format("\"{}\" has no room for twelve words", *name));
             if (std::ranges::count(masks, mask)) file.Refuse(heading, fmt::format("\"{}\" is drawn twice", *name));
             masks.push_back(mask);
             ++name;
