@@ -1,0 +1,25 @@
+#pragma once
+
+#include "data/Mode.h"
+#include "drive/Driver.h"
+
+// Steps that journeys and gallery pages share. Each throws when what it waits for does not come.
+
+namespace lexmoor {
+
+/// Until the screen with that `SceneType` name is on show and can be left again.
+void WaitForScene(Driver& game, std::string_view scene);
+/// Until a tap would reach that button, and it has stopped moving.
+void WaitForButton(Driver& game, std::string_view action, std::optional<int> arg = {});
+void TapWhenReady(Driver& game, std::string_view action, std::optional<int> arg = {});
+
+/// Starts the game as a player who has seen every tutorial and taken today's gift, and waits for the home screen.
+void ReachHome(Driver& game);
+/// From the home screen: puts the player on a level of a mode, unlocking it if need be.
+void JumpToLevel(Mode mode, int order);
+/// `ReachHome` and `JumpToLevel`, then waits until that level can be played.
+void OpenLevel(Driver& game, Mode mode, int order);
+/// Swipes every open word of a straight-line board, and waits for the switch to the level-complete screen.
+void WinLevel(Driver& game);
+
+}  // namespace lexmoor
