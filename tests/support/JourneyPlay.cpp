@@ -4,10 +4,10 @@
 
 #include "data/GameData.h"
 #include "data/GameInfoHolder.h"
+#include "data/WordDictionary.h"
 #include "play/tutorials/GuideViewController.h"
 #include "shell/ApplicationSceneManager.h"
 #include "shell/uikit/GUIDateTime.h"
-#include "support/JourneyBoard.h"
 
 namespace lexmoor {
 namespace {
@@ -27,6 +27,11 @@ void SkipTutorials() {
           Guide::FirstPlayLevel15, Guide::FirstBonusWord, Guide::FirstFinishSeries}) {
         prefs().SetInt(key, 1);
     }
+}
+
+bool IsNewBonusWord(const Look& look, const Text& word) {
+    return word.size() >= 3 && std::ranges::count(look.targets, word) == 0 && WordDictionary::Instance()->Match(word) &&
+           WordDictionary::Instance()->isNewMatchWord(word);
 }
 
 }  // namespace
@@ -67,13 +72,46 @@ void OpenLevel(Driver& game, Mode mode, int order) {
     game.Wait(2 * kSettleSeconds);
 }
 
-void WinLevel(Driver& game) {
+void WinLevel(Driver& game, const WordFinder& find) {
     const std::vector<Text> words = OpenWords(game.TakeLook());
     for (const Text& word : words) {
         game.Wait(kWordFlightSeconds);
-        SwipeWord(game, word);
+        find(game, word);
     }
     Await(game, "the end of the level", [](const Look& look) { return look.scene == "GameComplete"; });
+}
+
+const Look::Button* PlainContinueButton(const Look& look) {
+    const auto button = std::ranges::find_if(look.buttons, [](const Look::Button& seen) {
+        return seen.action.starts_with("CompleteGameView.") && seen.action != "CompleteGameView.OnRewardBtnClick";
+    });
+    return button == look.buttons.end() ? nullptr : &*button;
+}
+
+void Continue(Driver& game) {
+    Await(game, "the way on from a won level", PlainContinueButton);
+    game.Wait(kSettleSeconds);
+    const Look before = game.TakeLook();
+    game.TapAt(PlainContinueButton(before)->bounds.Centre());
+    Await(game, "the next screen", [](const Look& look) { return look.scene != "GameComplete"; });
+    game.Wait(2 * kSettleSeconds);
+}
+
+std::vector<Vec2> FindBonusWord(const Look& look) {
+    const LetterGrid grid = GridOf(look);
+    for (const auto& [start, first] : grid) {
+        for (const Point step : Point::Dirs) {
+            if (step == Point{}) continue;
+            Text word;
+            std::vector<Point> cells;
+            for (Point cell = start; grid.contains(cell); cell = cell + step) {
+                word += grid.at(cell);
+                cells.push_back(cell);
+                if (IsNewBonusWord(look, word)) return PixelsOf(look, cells);
+            }
+        }
+    }
+    return {};
 }
 
 }  // namespace lexmoor

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Mode.h"
-#include "drive/Driver.h"
+#include "support/JourneyBoard.h"
 
 // Steps that journeys and gallery pages share. Each throws when what it waits for does not come.
 
@@ -19,7 +19,17 @@ void ReachHome(Driver& game);
 void JumpToLevel(Mode mode, int order);
 /// `ReachHome` and `JumpToLevel`, then waits until that level can be played.
 void OpenLevel(Driver& game, Mode mode, int order);
-/// Swipes every open word of a straight-line board, and waits for the switch to the level-complete screen.
-void WinLevel(Driver& game);
+
+/// Finds one word, as a player of some mode does.
+using WordFinder = std::function<void(Driver&, TextView word)>;
+/// Finds every open word, and waits for the switch to the level-complete screen.
+void WinLevel(Driver& game, const WordFinder& find = SwipeWord);
+/// The level-complete screen's way on that needs no video; null while there is none.
+const Look::Button* PlainContinueButton(const Look& look);
+/// Taps that button when it comes, and waits for the screen that follows.
+void Continue(Driver& game);
+
+/// The cells, in a straight line, of a bonus word that has not been found; none when the board has no such word.
+std::vector<Vec2> FindBonusWord(const Look& look);
 
 }  // namespace lexmoor

@@ -13,8 +13,8 @@ namespace lexmoor {
 namespace {
 
 // On the line of the HUD's top row.
-constexpr kit::Spot kTitleSpot{{0, -90}, {330, 90}, anchor::kTop};
-constexpr kit::Spot kChapterButtonSpot{{310, -90}, {100, 100}, anchor::kTopLeft};
+constexpr kit::Spot kTitleSpot{{0, -90}, {264, 90}, anchor::kTop};
+constexpr kit::Spot kChapterButtonSpot{{344, -90}, {100, 100}, anchor::kTopLeft};
 constexpr float kBubbleRise = 58;
 
 constexpr float kGustWidth = 2200;
@@ -70,7 +70,7 @@ void WirePlayView(PlayGameView& view, const PlayNodes& nodes) {
     view.LetterWheel = nodes.letterArea;
     view.gridLayoutRect = &nodes.wordPanel.node();
     view.GridLayout = &nodes.wordPanel;
-    view.LevelText = &kit::Title(view.node(), kTitleSpot, 58);
+    view.LevelText = &kit::Title(view.node(), kTitleSpot, 56);
     view.SelectChapterBtn = &kit::IconButton(view.node(), "icon_list", kChapterButtonSpot)
                                  .Bind("PlayGameView.SelectChapter", &view, &PlayGameView::SelectChapter)
                                  .node();
