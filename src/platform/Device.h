@@ -14,6 +14,7 @@ struct Device {
     std::string systemCountry;          ///< ISO 3166, from the locale; may be empty.
     std::string model;
     std::string operatingSystem;
+    int systemVersion = 33;  ///< A phone's API level. A desktop passes for a recent one.
     std::string appVersion = "1.0";
     bool hasNetwork = false;
 };

@@ -51,6 +51,8 @@ public:
     /// Stops emitting; the particles that are alive live on.
     void Stop() { emitting_ = false; }
     void Clear();
+    /// For the particles born from now on.
+    void LengthenLives(float seconds) { style_.life = {style_.life.least + seconds, style_.life.most + seconds}; }
     bool IsPlaying() const { return emitting_ || !particles_.empty(); }
 
     void Paint(Painter& painter) const override;

@@ -119,6 +119,7 @@ private:
     Node* ToolTaughtBy(std::string_view guideType) const;
     void handleBannerAdLayout();
     Routine LayOutOnceConfigured();
+    Node* TopPopup();
     void AnnouncePopups();
 
     std::vector<Handle<Node>> popups_;
