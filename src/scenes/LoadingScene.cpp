@@ -2,13 +2,14 @@
 
 #include "data/GameConfig.h"
 #include "scenes/kit/Pieces.h"
+#include "scenes/kit/Scenery.h"
 #include "services/FlurryHelper.h"
 #include "services/GUIStatisticalData.h"
+#include "shell/Loading.h"
 
 namespace lexmoor {
 namespace {
 
-constexpr Vec2 kLogoPosition{0, 500};
 constexpr kit::Spot kBarSpot{{0, 360}, {680, 52}, anchor::kBottom};
 constexpr float kBarRim = 10;
 
@@ -24,9 +25,13 @@ void BuildLoadingScene(Node& scene) {
     scene.Add<FlurryHelper>();
     scene.Add<GUIStatisticalData>();
 
-    kit::Sheet(scene, "Backdrop").Add<Image>(LoadPicture("Backgrounds/loading")).SetFit(ImageFit::Cover);
-    kit::Sprite(scene, "logo", {kLogoPosition});
-    scene.Add<GameConfig>().jinduBar = &BuildBar(scene);
+    Loading& loading = scene.Add<Loading>();
+    loading.canvas = &scene;
+    Node& lake = kit::Landscape(scene, "loading").node();
+    loading.waterFall.fill(&kit::Waterfall(lake, kit::kHomeWaterfall).SetActive(false));
+    kit::Sprite(scene, "logo", {kLoadingLogoPosition});
+    loading.loadingprocess = &BuildBar(scene);
+    scene.Add<GameConfig>().jinduBar = loading.loadingprocess;
 }
 
 }  // namespace lexmoor

@@ -1,7 +1,16 @@
 #include "scenes/Scenes.h"
 
+#include "engine/Engine.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/MainScene.h"
+
 namespace lexmoor {
 
-void StartGame(Engine&) {}
+void StartGame(Engine& engine) {
+    engine.RegisterScene("loading", BuildLoadingScene);
+    engine.RegisterScene("main_0", BuildMainScene);
+    engine.RegisterScene("main_1", BuildMainScene);
+    engine.LoadScene("loading");
+}
 
 }  // namespace lexmoor

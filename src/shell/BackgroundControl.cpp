@@ -23,7 +23,9 @@ SeriesRef SeriesOnShow() {
 
 }  // namespace
 
-PictureRef BackgroundControl::StillPicture(std::string_view name) { return LoadPicture(Format("Backgrounds/{0}", name)); }
+PictureRef BackgroundControl::StillPicture(std::string_view name) {
+    return LoadPicture(Format("Backgrounds/{0}", name));
+}
 
 void BackgroundControl::SetBackgrounImage() {
     const std::string file = SeriesOnShow()->bgimg;

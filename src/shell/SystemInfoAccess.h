@@ -16,7 +16,9 @@ public:
     /// WIDE up to 9:16, NARROW from 1:2.
     static inline ScreenProp screenProp = ScreenProp::WIDE;
 
-    static bool IsWiderThanDesign() { return engine().screen().Aspect() > Screen::kDesignSize.x / Screen::kDesignSize.y; }
+    static bool IsWiderThanDesign() {
+        return engine().screen().Aspect() > Screen::kDesignSize.x / Screen::kDesignSize.y;
+    }
 
 private:
     void OnWake() override;

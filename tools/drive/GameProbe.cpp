@@ -7,6 +7,11 @@
 #include "data/GameInfoHolder.h"
 #include "data/LanguageService.h"
 #include "drive/BoardProbe.h"
+#include "screens/home/HomeViewController.h"
+#include "screens/home/HomeViewManager.h"
+#include "shell/ApplicationSceneManager.h"
+#include "shell/IPopupView.h"
+#include "shell/hud/UIViewController.h"
 
 namespace lexmoor {
 namespace {
@@ -19,13 +24,33 @@ void ProbeProgress(Look& look) {
     if (const GameInfoHolder* position = GameInfoHolder::Instance()) look.level = position->currentLevel()->order;
 }
 
+void ProbeShell(Look& look) {
+    const ApplicationSceneManager* manager = ApplicationSceneManager::Instance();
+    if (!manager || !manager->PresentingSceneFSM()) return;
+    look.scene = SceneTypeName(manager->CurrentScene());
+    for (const Node* popup : UIViewController::Instance()->PresendingViews()) {
+        if (const IPopupView* view = popup ? popup->Get<IPopupView>() : nullptr)
+            look.popups.push_back(ClassName(typeid(*view)));
+    }
+}
+
 }  // namespace
 
 void ProbeGame(Look& look) {
+    ProbeShell(look);
     ProbeProgress(look);
     ProbeBoard(look);
 }
 
-void EnterMode(std::string_view) { throw std::invalid_argument("the home screen is not on show"); }
+void EnterMode(std::string_view name) {
+    const std::optional<Mode> mode = ModeNamed(name);
+    if (!mode) throw std::invalid_argument(Format("there is no mode \"{0}\"", name));
+    const ApplicationSceneManager* manager = ApplicationSceneManager::Instance();
+    if (!manager || manager->CurrentScene() != SceneType::Home)
+        throw std::invalid_argument("the home screen is not on show");
+
+    HomeViewManager& home = *HomeViewController::Instance()->node().Get<HomeViewManager>();
+    *mode == Mode::Daily ? home.Daily() : home.Play(*mode);
+}
 
 }  // namespace lexmoor

@@ -11,10 +11,6 @@ namespace {
 
 using namespace entrance;
 
-constexpr int kFirstDailyIndex = 100;
-constexpr int kDailyWordCount = 7;
-constexpr size_t kDailyWordMaxLength = 6;
-
 std::optional<int> GroupIfAny(const char* key) {
     return prefs().HasKey(key) ? std::optional(prefs().GetInt(key)) : std::nullopt;
 }
@@ -57,11 +53,6 @@ void OfferPuzzle(Entrances& entrances, const HomePlayer& player) {
     }
 }
 
-bool SuitsDaily(const WordLevel& level) {
-    const auto isShort = [](const Text& word) { return word.size() <= kDailyWordMaxLength; };
-    return std::ranges::count_if(level.puzzleItems, isShort) >= kDailyWordCount;
-}
-
 }  // namespace
 
 HomePlayer HomePlayer::Current() {
@@ -83,15 +74,6 @@ Entrances Entrances::For(const HomePlayer& player) {
     entrances.slots[kDailyLock] = player.level < kDailyUnlockLevel;
     entrances.slots[kClassicAlone] = !entrances.slots[kClassic];
     return entrances;
-}
-
-std::optional<int> DrawDailyLevelIndex(const std::vector<LevelRef>& levels, Random& random) {
-    std::vector<int> suitable;
-    for (int index = kFirstDailyIndex; index < std::ssize(levels); ++index) {
-        if (SuitsDaily(*levels[index])) suitable.push_back(index);
-    }
-    if (suitable.empty()) return std::nullopt;
-    return suitable[random.IndexIn(suitable)];
 }
 
 }  // namespace lexmoor

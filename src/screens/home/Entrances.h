@@ -3,16 +3,12 @@
 #include <array>
 #include <bitset>
 #include <optional>
-#include <vector>
 
 #include "data/LanguageType.h"
-#include "data/WordLevel.h"
 
 // Which ways in the home screen offers, as plain functions of the player.
 
 namespace lexmoor {
-
-class Random;
 
 inline constexpr int kDailyUnlockLevel = 15;
 
@@ -59,8 +55,5 @@ struct Entrances {
     std::bitset<entrance::kSlotCount> slots;
     std::bitset<entrance::kLocks.size()> locks;
 };
-
-/// The index of a level that can fill the daily board, past the easy ones. None when the list has no such level.
-std::optional<int> DrawDailyLevelIndex(const std::vector<LevelRef>& levels, Random& random);
 
 }  // namespace lexmoor

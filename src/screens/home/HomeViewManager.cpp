@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/layout/LetterLayout_Daily.h"
 #include "data/GameData.h"
 #include "data/GameInfoHolder.h"
 #include "data/LanguageService.h"
@@ -11,7 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "matching/lines/LineColor.h"
-#include "screens/calendar/Calendar.h"
+#include "screens/daily/Calendar.h"
+#include "screens/daily/DailyDraw.h"
 #include "screens/home/Entrances.h"
 #include "services/FlurryManager.h"
 #include "services/TestMode.h"
@@ -35,18 +35,6 @@ void ChooseUnlockedLevel() {
     holder.SetCurrentLevel(level);
     holder.currentSeries = level->Series();
     holder.currentChapter = holder.currentSeries->Chapter();
-}
-
-/// False when no level suits.
-bool ChooseDailyLevel() {
-    // An index that was drawn in another language may lie beyond this one's list.
-    if (GameData::DailyLevelIndex() <= 0 || GameData::DailyLevelIndex() >= std::ssize(Levels())) {
-        const std::optional<int> index = DrawDailyLevelIndex(Levels(), rng());
-        if (!index) return false;
-        GameData::SetDailyLevelIndex(*index);
-    }
-    LetterLayout_Daily::DailyLevel = Levels()[GameData::DailyLevelIndex()];
-    return true;
 }
 
 void StayHome(Mode returnTo) {
@@ -91,7 +79,7 @@ void HomeViewManager::Daily() {
 
     const Mode previous = GameData::CurrentMode();
     GameData::SetCurrentMode(Mode::Daily);
-    if (Calendar::Instance()->IsCompleteToday()) return Leave(SceneType::Calendar);
+    if (Calendar::IsCompleteToday()) return Leave(SceneType::Calendar);
     if (!ChooseDailyLevel()) return StayHome(previous);
     Leave(SceneType::GamePlay);
 }

@@ -86,7 +86,7 @@ void ScrollImage::Paint(Painter& painter) const {
         return isVertical ? Rect{{0, from}, {1, to}} : Rect{{from, 0}, {to, 1}};
     };
     const auto draw = [&](const Rect& place, const Rect& part) {
-        painter.Quad(brush, {rect.At(place.min), rect.At(place.max)}, part);
+        painter.Quad(brush, Rect{rect.At(place.min), rect.At(place.max)}, part);
     };
     draw(strip(0, 1 - offset_), strip(offset_, 1));
     draw(strip(1 - offset_, 1), strip(0, offset_));

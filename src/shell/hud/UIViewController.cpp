@@ -52,7 +52,8 @@ bool HasBonusWords(SceneType scene) { return IsPlayScene(scene) && scene != Scen
 /// Hands a tap to the current screen's machine, if it has a use for it.
 template <class Interface>
 void Route(void (Interface::*tap)()) {
-    if (auto* taker = dynamic_cast<Interface*>(ApplicationSceneManager::Instance()->PresentingSceneFSM())) (taker->*tap)();
+    if (auto* taker = dynamic_cast<Interface*>(ApplicationSceneManager::Instance()->PresentingSceneFSM()))
+        (taker->*tap)();
 }
 
 }  // namespace
