@@ -2,9 +2,14 @@
 
 #include "engine/AudioSource.h"
 #include "play/tutorials/GuideViewController.h"
+#include "scenes/CalendarScreen.h"
+#include "scenes/DailyGift.h"
 #include "scenes/DataManagers.h"
 #include "scenes/TestPanel.h"
 #include "scenes/kit/Pieces.h"
+#include "scenes/play/PlayServices.h"
+#include "scenes/play/StraightScreens.h"
+#include "scenes/progress/ProgressScreens.h"
 #include "scenes/shell/ShellScreens.h"
 #include "services/FlurryManager.h"
 #include "shell/ApplicationController.h"
@@ -63,6 +68,14 @@ void BuildMainScene(Node& root) {
     BuildHud(scene);
     BuildToast(scene);
     BuildHomeScreen(scene);
+    BuildPlayServices(scene);
+    BuildNormalScreen(scene);
+    BuildHideScreen(scene);
+    BuildLevelCompleteScreen(scene);
+    BuildChapterSelectScreen(scene);
+    BuildLevelSelectScreen(scene);
+    BuildCalendarScreen(scene);
+    BuildDailyGift(scene);
     AddDeveloperTools(root);
 }
 
