@@ -20,17 +20,18 @@ constexpr std::chrono::microseconds kShortestFrame{16'400};
 /// After a stall the game goes on from where it was, and does not leap.
 constexpr float kLongestStepSeconds = 0.25f;
 
-void Deliver(const WindowEvent& event, Engine& engine) {
+void Deliver(const WindowEvent& event, Application& application) {
+    Engine& engine = application.engine();
     switch (event.kind) {
         using enum WindowEvent::Kind;
         case Down: return engine.Pointer().Down(event.position);
         case Move: return engine.Pointer().Move(event.position);
         case Up: return engine.Pointer().Up(event.position);
         case Wheel: return engine.Pointer().Wheel(event.position, event.notches);
-        case Back: return engine.PressBack();
+        case Back: return application.PressBack();
         case Typed: return engine.Type(event.text);
-        case Minimised: return engine.SetPaused(true);
-        case Restored: return engine.SetPaused(false);
+        case Minimised: return application.SetMinimised(true);
+        case Restored: return application.SetMinimised(false);
         case Focused: return engine.SetFocused(true);
         case Unfocused: return engine.SetFocused(false);
         case Exposed: return engine.Redraw();
@@ -38,18 +39,20 @@ void Deliver(const WindowEvent& event, Engine& engine) {
     }
 }
 
-void RunFrames(Window& window, Engine& engine) {
+void RunFrames(Window& window, Application& application) {
+    Engine& engine = application.engine();
     for (auto previous = Stopwatch::now(); !engine.QuitRequested();) {
         const auto now = Stopwatch::now();
         const std::chrono::duration<float> elapsed = now - std::exchange(previous, now);
-        while (const std::optional<WindowEvent> event = window.NextEvent()) Deliver(*event, engine);
+        while (const std::optional<WindowEvent> event = window.NextEvent()) Deliver(*event, application);
+        application.PollServices();
 
-        if (engine.IsPaused()) {
+        if (application.IsMinimised()) {
             window.AwaitEvent();
             previous = Stopwatch::now();
             continue;
         }
-        engine.Step(std::min(elapsed.count(), kLongestStepSeconds));
+        if (!engine.IsPaused()) engine.Step(std::min(elapsed.count(), kLongestStepSeconds));
         if (engine.NeedsDrawing()) window.renderer().Present(engine.Paint());
         std::this_thread::sleep_until(now + kShortestFrame);
     }
@@ -74,7 +77,7 @@ void PlayInWindow(const Options& options, const GameEntry& start) {
 
     Application application(services);
     start(application.engine());
-    RunFrames(window, application.engine());
+    RunFrames(window, application);
 }
 
 }  // namespace lexmoor

@@ -104,17 +104,20 @@ void Driver::Wheel(Vec2 pixel, float notches) {
     Input([&](Engine& engine) { engine.Pointer().Wheel(pixel, {0, notches}); });
 }
 
-void Driver::Back() { Input(&Engine::PressBack); }
+void Driver::Back() {
+    Input([&](Engine&) { rig_->application.PressBack(); });
+}
 
 void Driver::Pause() {
     StartedEngine().SetFocused(false);
-    StartedEngine().SetPaused(true);
+    rig_->application.SetMinimised(true);
     Frame();
 }
 
 void Driver::Resume() {
-    StartedEngine().SetPaused(false);
-    StartedEngine().SetFocused(true);
+    Engine& engine = StartedEngine();
+    rig_->application.SetMinimised(false);
+    engine.SetFocused(true);
     Frame();
 }
 
@@ -175,13 +178,14 @@ Engine& Driver::StartedEngine() {
 
 void Driver::Input(const std::function<void(Engine&)>& deliver) {
     // A minimised window gets no input.
-    if (Engine& engine = StartedEngine(); !engine.IsPaused()) deliver(engine);
+    if (Engine& engine = StartedEngine(); !rig_->application.IsMinimised()) deliver(engine);
     Frame();
 }
 
 void Driver::Frame() {
     Engine& engine = StartedEngine();
     rig_->clock.Advance(std::chrono::duration<double>(kFrameSeconds));
+    rig_->application.PollServices();
     if (engine.IsPaused()) return;
 
     CurlHttp& http = rig_->host.http();
