@@ -1,6 +1,7 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "engine/ui/Image.h"
+#include "platform/Ads.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
@@ -93,6 +94,44 @@ TEST_F(StartUp, TheCountryIsAskedForUntilItIsKnown) {
         EXPECT_EQ(GameData::CountryCode(), country);
     }
     EXPECT_EQ(server.Requests().size(), 3u);
+}
+
+/// An ad network whose ad takes a given time to arrive.
+struct SlowAds : AppOpenAds {
+    struct Ad : AppOpenAd {
+        void Show(AdListener) override { shown = true; }
+
+        bool shown = false;
+    };
+
+    void LoadAppOpenAd(const std::string&, Completion completion) override {
+        GameConfig::Instance()->CallLater("Ad", seconds, [this, completion] { completion(ad, ""); });
+    }
+
+    float seconds = 0;
+    std::shared_ptr<Ad> ad = std::make_shared<Ad>();
+};
+
+TEST_F(StartUp, WaitsForAnOpeningAdFiveSecondsAtMost) {
+    const struct {
+        bool sawInterstitial, adsOff;
+        float arrives, released;
+        bool shown;
+    } cases[] = {
+        {false, false, 0, 1, false}, {true, true, 0, 1, false},  {true, false, 0.5f, 1, true},
+        {true, false, 3, 3, true},   {true, false, 9, 5, false},
+    };
+    SlowAds ads;
+    services.appOpenAds = &ads;
+    for (const auto& [sawInterstitial, adsOff, arrives, released, shown] : cases) {
+        SCOPED_TRACE(arrives);
+        GameData::SetHaveShowInterstitial(sawInterstitial);
+        prefs().SetInt("DontShowADEveryAgain", adsOff);
+        ads.seconds = arrives;
+        ads.ad->shown = false;
+        EXPECT_NEAR(Run(), released, 0.2);
+        EXPECT_EQ(ads.ad->shown, shown);
+    }
 }
 
 }  // namespace
