@@ -26,7 +26,8 @@ struct StartUp : EngineTest {
         }
         scene().Instantiate([](Node& node) { node.Add<GameConfig>().jinduBar = &node.Add<Image>(); });
         while (engine().SceneName().empty() && engine().Time().now < 10) {
-            http.AwaitRequests(10ms);
+            // Only one frame takes real time, so a server that stalls does not stall the test.
+            if (engine().Time().frame == 1) http.AwaitRequests(500ms);
             Step();
         }
         return engine().Time().now;

@@ -84,7 +84,11 @@ TEST_F(Language, BonusWordsFollowIt) {
 TEST_F(Language, FoundBonusWordsLastUntilTheNextLevel) {
     resources.SetArchive("Data/word_meanings", R"({"meaningItems":[{"Word":"dog"}]})");
     Start();
+    int reveals = 0;
+    bus().onBonusWordReveal.Clear();  // Its listeners need the HUD.
+    bus().onBonusWordReveal.Add(&scene(), [&] { ++reveals; });
     for (const TextView word : {u"CAT", u"DOG"}) WordDictionary::Instance()->AddWord(word);
+    EXPECT_EQ(reveals, 2);
 
     StartAgain();
     WordDictionary& dictionary = *WordDictionary::Instance();
