@@ -10,11 +10,13 @@
 namespace lexmoor {
 namespace {
 
-constexpr kit::Spot kBarSpot{{0, 360}, {680, 52}, anchor::kBottom};
-constexpr float kBarRim = 10;
+constexpr kit::Spot kBarSpot{{0, 360}, {680, 56}, anchor::kBottom};
+constexpr float kBarRim = 6;
 
 Image& BuildBar(Node& scene) {
-    Node& track = kit::Shape(scene, kBarSpot, skin::kInk.WithAlpha(0.55f)).node();
+    Node& frame = kit::Shape(scene, kBarSpot, skin::kCard).node();
+    Node& track = kit::Sheet(frame, "Track", Insets::All(kBarRim));
+    track.Add<Image>(skin::kInk, kFullyRound);
     return kit::Sheet(track, "Bar", Insets::All(kBarRim)).Add<Image>(skin::kGold, kFullyRound).SetFillAmount(0.1f);
 }
 
