@@ -30,16 +30,16 @@ void BuildDay(Node& cell) {
 
 void BuildHeader(CalendarPanel& panel) {
     Node& header = panel.node().AddChild("Header").SetAnchors(anchor::kTopLeft, anchor::kTopRight);
-    header.Add<Image>(skin::Sprite("rounded_top"), skin::kAccent);
+    header.Add<Image>(skin::Sprite("dialog_header")).SetBorderScale(0.8f);
     panel.header = &header;
 
     // Year, month, day: the one order that reads the same everywhere.
     const auto field = [&](float x, float width) { return &Title(header, {{x, 0}, {width, 76}, anchor::kLeft}, 58); };
     panel.YearText = field(130, 160);
-    field(222, 30)->SetText(u"·");
-    panel.MonthText = field(276, 80);
-    field(330, 30)->SetText(u"·");
-    panel.DayText = field(384, 80);
+    field(226, 30)->SetText(u"·");
+    panel.MonthText = field(280, 76);
+    field(334, 30)->SetText(u"·");
+    panel.DayText = field(392, 76);
 
     Sprite(header, "star", {{-268, 2}, {68, 68}, anchor::kRight});
     panel.ProgressText = &Title(header, {{-136, 0}, {180, 76}, anchor::kRight}, 56);
@@ -104,8 +104,8 @@ Node& BuildPanel(CalendarController& controller) {
     BuildGrid(panel);
     BuildRewards(panel);
 
-    Label& tip = LightText(card, {{0, -44}, {1000, 56}, anchor::kBottom}, 42);
-    panel.TipObj = &Say(tip, {"daily_solved", u"Solved! A new puzzle comes tomorrow."}).node();
+    panel.TipObj = &Shape(card, {{0, -44}, {880, 60}, anchor::kBottom}, skin::kInk.WithAlpha(0.85f)).node();
+    Say(InkText(*panel.TipObj, {{}, {840, 56}}, 38, kWhite), {"daily_solved", u"Solved! A new puzzle comes tomorrow."});
     return card;
 }
 
@@ -137,7 +137,7 @@ void BuildCalendarScreen(MainScene& scene) {
     CalendarController& controller = scene.AddScreen<CalendarController>(SceneType::Calendar);
     Node& screen = controller.node();
     Sheet(screen, "Background").Add<Image>(LoadPicture("Backgrounds/DUSK")).SetFit(ImageFit::Cover);
-    Say(Title(screen, {{20, -96}, {400, 90}, anchor::kTop}, 54), {"daily_challenge", u"Daily Challenge"});
+    Say(Title(screen, {{0, -90}, {440, 90}, anchor::kTop}, 52), {"daily_challenge", u"Daily Challenge"});
     BuildButtons(controller, BuildPanel(controller));
 }
 

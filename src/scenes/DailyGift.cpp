@@ -35,7 +35,7 @@ void AddIdleAndShake(DailyRewardBox& box, int index) {
 }
 
 DailyRewardBox& BuildBox(Node& stage, int index) {
-    Node& node = Box(stage, "Box", {{(index - 1) * kBoxPitch, 0}, kBoxSize});
+    Node& node = Box(stage, "Box", {{(index - 1) * kBoxPitch, -70}, kBoxSize});
     DailyRewardBox& box = node.Add<DailyRewardBox>();
     box.canvasGroup = &node.Add<CanvasGroup>();
     const std::string sprite = Format("gift_{0}", index + 1);
@@ -49,7 +49,7 @@ DailyRewardBox& BuildBox(Node& stage, int index) {
 /// What a box holds: small, clear and inactive until it opens, with rays turning behind it.
 CanvasGroup& BuildPrize(Node& stage, std::string name, float raysY) {
     Node& prize = Box(stage, std::move(name), {}).SetScale(0.3f).SetActive(false);
-    auto& turn = Sprite(prize, "rays", {{0, raysY}, {620, 620}}, skin::kGold.WithAlpha(0.7f))
+    auto& turn = Sprite(prize, "rays", {{0, raysY}, {560, 560}}, skin::kGold.WithAlpha(0.7f))
                      .node()
                      .Add<GUIRotateSeqenceAnimation>();
     turn.allSequence = {{-360, 24, RotateMode::By, Ease::Linear}};
@@ -68,7 +68,7 @@ void BuildCoinPrize(Gift& gift, Node& stage) {
 }
 
 void BuildCardPrize(Gift& gift, Node& stage) {
-    gift.halfPriceCanvasGroup = &BuildPrize(stage, "Card", 130);
+    gift.halfPriceCanvasGroup = &BuildPrize(stage, "Card", 90);
     Node& prize = gift.halfPriceCanvasGroup->node();
     Sprite(prize, "hint_card", {{0, 130}});
     gift.bulp = &Sprite(prize, "tool_hint", {{-10, 140}, {170, 170}}).node().SetActive(false);
@@ -97,7 +97,10 @@ void BuildEffects(Gift& gift, Node& stage) {
     gift.particleObjects = {&burst};
 
     gift.coinGeneratePlace = &Box(stage, "CoinStart", {{}, {160, 160}});
-    gift.coinTemplate = [](Node& coin) { FlyingCoin(coin), coin.SetSize({100, 100}); };
+    gift.coinTemplate = [](Node& coin) {
+        FlyingCoin(coin);
+        coin.SetSize({100, 100});
+    };
     gift.coinParticle = &Box(gift.node(), "Trail", {}).SetActive(false);
     gift.coinParticle->Add<ParticleSystem>(ParticleStyle{.picture = skin::Sprite("spark"),
                                                          .colors = {skin::kGold},
@@ -159,7 +162,7 @@ void BuildDailyGift(MainScene& scene) {
     for (int index = 0; index < kBoxCount; ++index) gift.candicateBoxs.emplace_back(&BuildBox(stage, index));
     BuildCoinPrize(gift, stage);
     BuildCardPrize(gift, stage);
-    gift.msgText = &Say(InkText(stage, {{0, 240}, {860, 84}}, 58), {"gift_pick", u"Pick a box!"});
+    gift.msgText = &Say(InkText(stage, {{0, 200}, {860, 84}}, 58), {"gift_pick", u"Pick a box!"});
     BuildEffects(gift, stage);
     BuildButtons(gift, dialog.body);
 }
