@@ -1,0 +1,88 @@
+#include "data/GameData.h"
+#include "gallery/Gallery.h"
+#include "shell/ApplicationSceneManager.h"
+#include "support/JourneyPlay.h"
+
+namespace lexmoor {
+namespace {
+
+constexpr const char* kContinue = "CompleteGameView.Continue";
+
+void NewLevel(Shoot& shoot) {
+    Driver& game = shoot.game();
+    OpenLevel(game, Mode::Normal, 11);
+    WinLevel(game);
+    game.Wait(0.8);
+    shoot.Shot("1-lines");
+    game.Wait(3.1);
+    shoot.Shot("2-result");
+}
+
+void EndOfSeries(Shoot& shoot) {
+    shoot.options.settings.ads = "placeholder";
+    Driver& game = shoot.game();
+    OpenLevel(game, Mode::Hide, 4);
+    WinLevel(game);
+    WaitForButton(game, kContinue);
+    shoot.Shot("1-collect");
+    game.Tap(kContinue);
+    game.Wait(0.7);
+    shoot.Shot("2-coins");
+    WaitForScene(game, "ChapterSelect");
+    shoot.Shot("3-unlocking");
+    game.Wait(2);
+    shoot.Shot("4-unlocked");
+}
+
+void EndOfChapter(Shoot& shoot) {
+    Driver& game = shoot.game();
+    GameData::RateCompleted();
+    OpenLevel(game, Mode::Normal, 160);
+    WinLevel(game);
+    TapWhenReady(game, kContinue);
+    WaitForScene(game, "ChapterSelect");
+    game.Wait(0.25);
+    shoot.Shot("1-finished");
+    game.Wait(2);
+    shoot.Shot("2-opened");
+}
+
+void Menus(Shoot& shoot, int level, int firstOfSeries) {
+    Driver& game = shoot.game();
+    ReachHome(game);
+    JumpToLevel(Mode::Normal, level);
+    ApplicationSceneManager::Instance()->SwitchToSelectChapterScene();
+    game.Wait(1.5);
+    shoot.Shot("1-chapters");
+    game.Tap("WordSetBtn.GoToThisSet", firstOfSeries);
+    game.Wait(2.5);
+    shoot.Shot("2-levels");
+}
+
+/// In both themes, and on a tall and a wide screen.
+void AddPages(const std::string& name, const Page::Script& script) {
+    const struct {
+        const char* name;
+        int theme;
+        Vec2 size;
+    } variants[] = {{"", 1, {540, 960}}, {"-theme0", 0, {540, 960}}, {"-tall", 1, {540, 1170}}, {"-wide", 1, {768, 1024}}};
+    for (const auto& variant : variants) {
+        Page(name + variant.name, [=](Shoot& shoot) {
+            shoot.options.size = variant.size;
+            shoot.options.prefs[GameData::ThemeKey] = variant.theme;
+            script(shoot);
+        });
+    }
+}
+
+[[maybe_unused]] const bool kAdded = [] {
+    AddPages("complete/level", NewLevel);
+    AddPages("chapters/early", [](Shoot& shoot) { Menus(shoot, 71, 49); });
+    AddPages("chapters/late", [](Shoot& shoot) { Menus(shoot, 1018, 1009); });
+    AddPages("unlock/series", EndOfSeries);
+    AddPages("unlock/chapter", EndOfChapter);
+    return true;
+}();
+
+}  // namespace
+}  // namespace lexmoor
