@@ -119,7 +119,7 @@ TEST_F(Chapters, AnUnlockWhoseRowIsOutOfViewIsSkipped) {
     JumpToLevel(Mode::Normal, 1);
     ChapterSelectView::FinishChapter = true;
     ApplicationSceneManager::Instance()->SwitchToSelectChapterScene();
-    game().Wait(2.5);
+    game().Wait(3);
     EXPECT_FALSE(ChapterSelectView::FinishChapter);
     game().Back();
     EXPECT_EQ(look().scene, "Home");

@@ -51,7 +51,7 @@ void SeriesButton(Node& node) {
     series.lockedCircleSize = {120, 120};
 
     const RoundButton parts =
-        BuildRoundButton(series, series.completeCircleSize, isFlat ? Vec2{184, 184} : Vec2{172, 172});
+        BuildRoundButton(series, series.completeCircleSize, isFlat ? Vec2{180, 180} : Vec2{172, 172});
     // The glossy skin stands a little above its shadow.
     const Vec2 middle{0, isFlat ? 0 : 5};
     series.circleRT = &parts.circle.SetPosition(middle);
@@ -68,7 +68,7 @@ void SeriesButton(Node& node) {
 
 void AddHeading(Node& card, ChapterSelectViewCell& cell) {
     // Many pictures are pale at the top.
-    Sheet(card, "Scrim").Add<Image>(skin::Sprite("fade"), kNight.WithAlpha(0.6f)).SetCornerRadius(skin::kCardRadius);
+    Sheet(card, "Scrim").Add<Image>(skin::Sprite("fade"), kNight.WithAlpha(0.45f)).SetCornerRadius(skin::kCardRadius);
     Node& heading = Sheet(card, "Heading", {44, 28, 44, kCardSize.y - 128});
     cell.chapterNameText = &Title(heading, {{}, {560, 100}}, 76);
     cell.chapterProgressText = &LightText(heading, {{}, {330, 100}}, 46);
@@ -81,11 +81,11 @@ void AddTray(Node& card, ChapterSelectViewCell& cell) {
     Node& buttons = cell.wordSetTrayIMGRt->AddChild("Buttons");
     buttons.Add<Image>(kNight.WithAlpha(0.5f), kFullyRound);
     GridLayout& grid = buttons.Add<GridLayout>(Vec2{WordSetBtn::kPitch, WordSetBtn::kPitch});
-    grid.padding = {10, 15, 10, 15};
+    grid.padding = {6, 15, 6, 15};
     grid.fitWidth = grid.fitHeight = true;
     cell.wordsetGrid = &grid;
 
-    cell.chapterCompletedBadge = &Sprite(Sheet(shelf, "BadgeRail", {28, 0, 28, 36}), "trophy", {{}, {104, 104}});
+    cell.chapterCompletedBadge = &Sprite(Sheet(shelf, "BadgeRail", {28, 0, 28, 36}), "trophy", {{}, {96, 96}});
 }
 
 void AddBanner(Node& card, ChapterSelectViewCell& cell) {
@@ -102,7 +102,7 @@ void ChapterRow(Node& row) {
     Node& card = Box(row, "Card", {{}, kCardSize});
     DropShadow(card);
     cell.bgImg = &Sheet(card, "Picture").Add<Image>().SetCornerRadius(skin::kCardRadius);
-    cell.bgImgColorMask = &Sheet(card, "Tint").Add<Image>(kNight, skin::kCardRadius);
+    cell.bgImgColorMask = &Sheet(card, "Tint").Add<Image>(Color::Hex(0x16246b), skin::kCardRadius);
     AddHeading(card, cell);
     AddTray(card, cell);
     AddBanner(card, cell);
@@ -111,7 +111,7 @@ void ChapterRow(Node& row) {
 void AddBackdrop(Node& screen) {
     const bool isFlat = GameData::Theme() == 0;
     Node& backdrop = Sheet(screen, "Backdrop", Insets::All(-4));
-    backdrop.Add<Image>(Color::Hex(isFlat ? 0x1b2145 : 0x1d2a5e), 0.f);
+    backdrop.Add<Image>(Color::Hex(isFlat ? 0x303d75 : 0x1d2a5e), 0.f);
     if (!isFlat) Sheet(backdrop, "Sky").Add<Image>(skin::Sprite("fade"), Color::Hex(0x2670c4));
     Say(Title(screen, {{0, -kHeaderHeight / 2}, {480, 100}, anchor::kTop}, 64), {"chapters_title", u"Chapters"});
 }

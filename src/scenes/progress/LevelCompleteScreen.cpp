@@ -81,10 +81,10 @@ void AddConfetti(Node& parent) {
     parent.AddChild("Confetti").Add<ParticleSystem>(confetti);
 }
 
-/// It pops up in the middle of the sun, and throws confetti from behind it.
+/// It pops up in the middle of the sun, and throws confetti from behind all that is on the screen.
 void MakeSunFace(Node& face) {
     Node& behind = PopWhenShown(face).AddChild("Behind");
-    behind.Add<Canvas>(kLinesOrder);
+    behind.Add<Canvas>(layer::kScreen);
     AddConfetti(behind);
 }
 
@@ -134,7 +134,7 @@ Node& AddResultPanel(Node& screen) {
     Node& bar = Sheet(card, "Progress").SetActive(false);
     progress.progressObject = &bar;
     progress.seriesNameProgressText = &InkText(bar, {{0, 42}, {720, 80}}, 56);
-    progress.progressFillImage = &ProgressBar(bar, {{0, -44}, {700, 42}}, skin::kAccent);
+    progress.progressFillImage = &ProgressBar(bar, {{0, -44}, {700, 42}}, skin::kAccent, skin::kInk.WithAlpha(0.14f));
 
     Node& completed = PopWhenShown(Sheet(card, "SeriesCompleted"));
     progress.seriesCompletedObject = &completed;

@@ -1,6 +1,5 @@
 #include "data/GameData.h"
 #include "engine/ui/Layouts.h"
-#include "engine/ui/ScrollView.h"
 #include "scenes/MainScene.h"
 #include "scenes/kit/Pieces.h"
 #include "scenes/progress/ProgressScreens.h"
@@ -17,10 +16,11 @@ using namespace kit;
 
 constexpr int kColumns = 4;
 constexpr Vec2 kCellSize{200, 200};
-constexpr Vec2 kCellSpacing{26, 18};
+constexpr Vec2 kCellSpacing{26, 12};
 constexpr Vec2 kDiscSize{176, 176};
 constexpr Vec2 kRingSize{216, 216};
-constexpr float kGridTop = 380;
+constexpr float kGridTop = 390;
+constexpr float kBannerRoom = 170;
 
 void Breathe(Node& ring) {
     auto& breath = ring.Add<GUIScaleSequenceAnimation>();
@@ -45,14 +45,14 @@ void FlatCell(Node& node) {
     cell.completeCircleSize = {164, 164};
     cell.playingCircleSize = kDiscSize;
     cell.lockedCircleSize = {140, 140};
-    cell.levelIndexText = &InkText(parts.face, {}, 68).SetWeight(FontWeight::Black);
+    cell.levelIndexText = &InkText(parts.face, {}, 68).SetWeight(FontWeight::Black).SetOutline(kWhite, 5);
     cell.Lock = &Sprite(parts.face, "icon_lock", {{}, {76, 76}}).node();
 }
 
 void GlossyCell(Node& node) {
     auto& cell = node.SetSize(kCellSize).Add<LevelSelectCell_1>();
     const RoundButton parts = BuildCell(cell);
-    cell.levelIndexText = &Title(parts.face, {{}, {140, 100}}, 72);
+    cell.levelIndexText = &InkText(parts.face, {{}, {140, 100}}, 72).SetWeight(FontWeight::Black);
     cell.Lock = &Sprite(parts.face, "lock", {{60, -60}, {72, 72}}).node();
 }
 
@@ -62,19 +62,17 @@ void BuildLevelSelectScreen(MainScene& scene) {
     Node& screen = scene.AddScreen<SelectLevelViewController>(SceneType::LevelSelect).node();
     SelectLevelView& view = screen.Add<SelectLevelView>();
     view.cellTemplate = GameData::Theme() == 0 ? FlatCell : GlossyCell;
-    Sheet(screen, "Dusk", Insets::All(-4)).Add<Image>(skin::kShadow, 0.f);
 
     view.titleBanner = &Sprite(screen, "ribbon", {{0, -285}, {820, 170}, anchor::kTop});
     view.seriesNameText = &InkText(view.titleBanner->node(), {{0, 17}, {560, 110}}, 80).SetWeight(FontWeight::Black);
 
-    Node& window = Sheet(screen, "Window", {0, kGridTop, 0, 0});
-    window.Add<Mask>();
-    // Its pivot lets a short series rest a little above the middle.
-    Node& cells = window.AddChild("Levels").SetPivot({0.5f, 0.75f});
+    Node& room = Sheet(screen, "Room", {0, kGridTop, 0, kBannerRoom});
+    Node& cells = room.AddChild("Levels").SetAnchor(anchor::kTop).SetPivot(anchor::kTop);
+    // A series' picture is often of the series' own colour.
+    cells.Add<Image>(skin::kShadow.WithAlpha(0.5f), 72.f);
     view.gridLayout = &cells.Add<GridLayout>(kCellSize, kCellSpacing, kColumns);
-    view.gridLayout->padding = {0, 30, 0, 170};
+    view.gridLayout->padding = Insets::All(40);
     view.gridLayout->fitWidth = view.gridLayout->fitHeight = true;
-    view.scrollView = &window.Add<ScrollView>(cells, Axis::Vertical);
 }
 
 }  // namespace lexmoor

@@ -15,6 +15,7 @@ namespace {
 constexpr float kChangeSeconds = 0.6f;
 constexpr float kNameDelay = 0.5f;
 constexpr float kNameSeconds = 0.3f;
+constexpr float kPaleNameOutline = 3.5f;
 
 }  // namespace
 
@@ -31,6 +32,7 @@ void WordSetBtn::setView(SeriesRef series, WordSetState state) {
     circleRT->SetSize(isLocked ? lockedCircleSize : isPlaying ? playingCircleSize : completeCircleSize);
     wordSetNameText->SetText(data_->name).SetColor(isPlaying ? FillColor() : TextColorOn(data_));
     wordSetNameText->SetEnabled(!isLocked);
+    OutlinePaleName(state != WordSetState::Complete);
     lockImage->SetEnabled(isLocked);
     AnimateCircle->SetEnabled(isPlaying);
     ResetLock();
@@ -60,6 +62,7 @@ void WordSetBtn::unlockThisSet() {
 
 void WordSetBtn::updateViewFromPlayingToComplete() {
     const Vec2 toNextButton{LanguageService::IsCurrentArabic() ? -kPitch : kPitch, 0};
+    OutlinePaleName(false);
     change_.Kill();
     change_ = Animate().Sequence();
     change_.Append(Animate().ColorTo(*wordSetNameText, TextColorOn(data_), kChangeSeconds))
@@ -78,6 +81,12 @@ void WordSetBtn::GoToThisSet() {
     GameInfoHolder::Instance()->currentSeries = data_;
     scenes.SwitchToSelectLevelScene();
     GameData::ChapterBtnClick();
+}
+
+// A yellow name cannot be read on the white disc by itself.
+void WordSetBtn::OutlinePaleName(bool onWhite) {
+    const bool needsOutline = onWhite && ColorConfig::textColorShouldBeDeepBlueForSeries(data_);
+    wordSetNameText->SetOutline(ColorUtils::ParseOpaque(data_->digit_color), needsOutline ? kPaleNameOutline : 0);
 }
 
 Color WordSetBtn::FillColor() const { return ColorUtils::ParseOpaque(data_->fill_color); }

@@ -52,6 +52,7 @@ protected:
 private:
     void ShowSetName();
     void unlockThisSet();
+    void OutlinePaleName(bool onWhite);
     Color FillColor() const;
 
     static inline const ResetEachRun reset_{buttonCanResponse};

@@ -14,6 +14,7 @@ namespace {
 
 constexpr Vec2 kNumberBox{95, 80};
 constexpr Vec2 kPlayingNumberBox{110, 100};
+constexpr float kNumberOutline = 4;
 constexpr float kLockedShadowDrop = 9;
 constexpr float kCompletedShadowDrop = 5;
 
@@ -69,8 +70,11 @@ void LevelSelectCell_0::Shape(Vec2 circleSize, Vec2 numberBox, float shadowDrop)
     bgImageShadow->node().SetPosition({0, -shadowDrop});
 }
 
-void LevelSelectCell_1::setViewForLocked() { levelIndexText->SetColor(kWhite); }
+// The digit colour becomes the outline, which keeps a white number legible on a yellow disc.
+void LevelSelectCell_1::setViewForCompleted() {
+    levelIndexText->SetOutline(levelIndexText->GetColor(), kNumberOutline).SetColor(kWhite);
+}
 
-void LevelSelectCell_1::setViewForCompleted() { levelIndexText->SetColor(kWhite); }
+void LevelSelectCell_1::setViewForPlaying() { levelIndexText->SetOutline(kClear, 0); }
 
 }  // namespace lexmoor

@@ -51,9 +51,9 @@ private:
 /// One size of disc, always with its number.
 class LevelSelectCell_1 : public LevelSelectCell {
 private:
-    void setViewForLocked() override;
+    void setViewForLocked() override { setViewForCompleted(); }
     void setViewForCompleted() override;
-    void setViewForPlaying() override {}
+    void setViewForPlaying() override;
 };
 
 }  // namespace lexmoor

@@ -1,13 +1,11 @@
 #include "screens/levels/SelectLevelView.h"
 
-#include "data/GameData.h"
 #include "data/GameInfoHolder.h"
 #include "data/LanguageService.h"
 #include "data/LevelData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layouts.h"
-#include "engine/ui/ScrollView.h"
 #include "screens/SeriesColors.h"
 #include "screens/levels/LevelSelectCell.h"
 #include "screens/levels/SelectLevelViewController.h"
@@ -34,7 +32,7 @@ void SelectLevelView::SetView() {
     titleBanner->SetColor(SeriesColor(CurrentSeries()));
     BackgroundControl::Instance()->SetBackgrounImage();
     setLevelCellParent();
-    ScrollToLevelReached();
+    ShrinkToFit();
 }
 
 void SelectLevelView::setLevelCellParent() {
@@ -51,11 +49,10 @@ void SelectLevelView::setLevelCellParent() {
     gridLayout->Invalidate();
 }
 
-void SelectLevelView::ScrollToLevelReached() {
-    engine().LayOut();
-    const int reached = GameData::UnlockLevel() - CurrentSeries()->firstLevelAtSet;
-    const bool isInLowerHalf = reached >= shownCells_ / 2 && reached < shownCells_;
-    scrollView->SetFraction(isInLowerHalf ? 1 : 0);
+void SelectLevelView::ShrinkToFit() {
+    gridLayout->ArrangeIfStale();
+    Node& grid = gridLayout->node();
+    grid.SetScale(std::min(1.f, grid.Parent()->Size().y / grid.Size().y));
 }
 
 void SelectLevelView::ShowCells() {

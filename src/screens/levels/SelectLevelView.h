@@ -10,17 +10,14 @@ class GridLayout;
 class Image;
 class Label;
 class LevelSelectCell;
-class ScrollView;
 
 /// The levels of the current series, as a grid of buttons under its name.
 class SelectLevelView : public Component {
 public:
     Handle<Image> titleBanner;
     Handle<Label> seriesNameText;
-    /// On the parent of the buttons.
+    /// On the parent of the buttons, which is shrunk to fit its own parent when a series is long.
     Handle<GridLayout> gridLayout;
-    /// For a series that is longer than the screen.
-    Handle<ScrollView> scrollView;
     /// Has a `LevelSelectCell` on its root.
     NodeTemplate cellTemplate;
 
@@ -29,7 +26,7 @@ public:
 private:
     void OnStart() override;
     void setLevelCellParent();
-    void ScrollToLevelReached();
+    void ShrinkToFit();
     void ShowCells();
     void HideCells();
 

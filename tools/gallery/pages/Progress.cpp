@@ -65,7 +65,8 @@ void AddPages(const std::string& name, const Page::Script& script) {
         const char* name;
         int theme;
         Vec2 size;
-    } variants[] = {{"", 1, {540, 960}}, {"-theme0", 0, {540, 960}}, {"-tall", 1, {540, 1170}}, {"-wide", 1, {768, 1024}}};
+    } variants[] = {
+        {"", 1, {540, 960}}, {"-theme0", 0, {540, 960}}, {"-tall", 1, {540, 1170}}, {"-wide", 1, {768, 1024}}};
     for (const auto& variant : variants) {
         Page(name + variant.name, [=](Shoot& shoot) {
             shoot.options.size = variant.size;
@@ -78,7 +79,7 @@ void AddPages(const std::string& name, const Page::Script& script) {
 [[maybe_unused]] const bool kAdded = [] {
     AddPages("complete/level", NewLevel);
     AddPages("chapters/early", [](Shoot& shoot) { Menus(shoot, 71, 49); });
-    AddPages("chapters/late", [](Shoot& shoot) { Menus(shoot, 1018, 1009); });
+    AddPages("chapters/late", [](Shoot& shoot) { Menus(shoot, 362, 353); });
     AddPages("unlock/series", EndOfSeries);
     AddPages("unlock/chapter", EndOfChapter);
     return true;
