@@ -28,8 +28,8 @@ Node& AddSurface(Node& parent, std::string name, Color color) {
 
 void BuildBanner(Node& root, AdOverlay& overlay) {
     Node& banner = AddSurface(root, "Banner", kPanel);
-    AddAdMark(banner, {{-270, 0}, {96, 60}});
-    kit::InkText(banner, {{60, 0}, {520, 70}}, 48, kQuietText).SetText(u"Placeholder banner");
+    AddAdMark(banner, {{-200, 0}, {84, 54}});
+    kit::InkText(banner, {{52, 0}, {400, 56}}, 38, kQuietText).SetText(u"Placeholder banner");
     overlay.banner = &banner;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/TextField.h"
 #include "panels/LetterGridLayout.h"
 #include "shell/ApplicationSceneManager.h"
+#include "shell/ScreenController.h"
 
 namespace lexmoor {
 namespace {
@@ -73,11 +74,24 @@ bool TryRun(const Command& command, TextView line) {
 
 int LevelCount() { return static_cast<int>(LevelData::Instance()->allLevelsData.size()); }
 
+/// A play screen clears itself as it leaves and reads its level as it is enabled, and a switch from it to itself does
+/// neither.
+void ClearForAnotherLevel(ScreenController& screen) {
+    screen.ViewWillDisappear();
+    screen.CanvasObject->Reactivate();
+}
+
 void JumpBy(int levels) {
+    ApplicationSceneManager& scenes = *ApplicationSceneManager::Instance();
+    // The level must not change under a word in flight, or when the switch would be refused.
+    if (scenes.isWordFlying() || scenes.isChangingScene() || scenes.isLevelCompleted()) return;
+
     const int64_t wanted = int64_t{GameData::LastPlayingLevelOrder()} + levels;
     if (wanted >= 1 && wanted <= LevelCount()) GameData::SetLastPlayingLevelOrder(static_cast<int>(wanted));
     GameInfoHolder::Instance()->RestorePlayingLevel();
-    ApplicationSceneManager::Instance()->SwitchTo(PlaySceneOf(GameData::CurrentMode()));
+    const SceneType playScene = PlaySceneOf(GameData::CurrentMode());
+    if (scenes.CurrentScene() == playScene) ClearForAnotherLevel(*scenes.PresentingSceneFSM()->viewController);
+    scenes.SwitchTo(playScene);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "data/GameConfig.h"
 #include "engine/Engine.h"
 #include "support/Journey.h"
 #include "support/JourneyPlay.h"
@@ -60,7 +59,7 @@ TEST_F(Ads, ABannerThenAnInterstitialThatPausesTheGame) {
     const Look look = game().TakeLook();
     EXPECT_EQ(look.level, 17);
     EXPECT_TRUE(look.Shows(u"Placeholder banner"));
-    constexpr float kBannerTop = 960 - 84;
+    constexpr float kBannerTop = 960 - 40;
     for (const Look::Button& button : look.buttons) EXPECT_LE(button.bounds.max.y, kBannerTop) << button.action;
 
     Minimise();
@@ -80,7 +79,7 @@ TEST_F(Ads, AVideoPaysWhenWatchedAndNotWhenCutShort) {
     EXPECT_TRUE(game().TakeLook().Shows(u"Reward in 1 s"));
     game().Wait(6);
     EXPECT_THAT(AdEvents(), ElementsAre("rewarded shown", "rewarded rewarded", "rewarded closed"));
-    EXPECT_EQ(game().TakeLook().coins, coins + static_cast<int>(GameConfig::config.video_reward_coins));
+    EXPECT_EQ(game().TakeLook().coins, coins + 35);
 
     if (game().TakeLook().scene == "GameComplete") Continue(game());
     WinLevel(game());

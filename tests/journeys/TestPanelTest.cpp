@@ -41,12 +41,15 @@ TEST_F(TestPanel, JumpsRevealsPaysAndRunsCommands) {
     EXPECT_EQ(before.coins, coins + 500);
     EXPECT_EQ(before.found.size(), 1u);
 
+    ExpectError("the same scene twice");
     game().Tap("TestMode.PreviousLevel");
     game().Wait(2);
     const Look after = game().TakeLook();
     EXPECT_EQ(after.level, 11);
     EXPECT_NE(after.targets, before.targets);
     EXPECT_TRUE(after.found.empty());
+    game().Tap("TestMode.Toggle");
+    WinLevel(game());
 }
 
 }  // namespace

@@ -7,8 +7,8 @@ namespace {
 
 using Kind = AdEvent::Kind;
 
-/// The usual 320 by 50, as wide as the screen or, on a wide one, as its 9:16 middle.
-int BannerHeightOn(Vec2 screen) { return static_cast<int>(std::min(screen.x, screen.y * 9 / 16) * 50 / 320); }
+/// Slim enough that, on a 9:16 screen, the toolbar that it lifts stays clear of the tallest board.
+int BannerHeightOn(Vec2 screen) { return static_cast<int>(screen.y / 24); }
 
 const char* NameOf(AdCard card) {
     constexpr const char* kNames[] = {"interstitial", "rewarded", "app-open"};
