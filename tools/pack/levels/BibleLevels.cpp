@@ -68,8 +68,11 @@ std::optional<Passage> Weigh(const Verse& verse, const VerseGuide& guide, const 
         const Word word = ToUpper(written);
         const bool shouted = written.size() > 1 && written == word;
         if (shouted || guide.harsh.Holds(word) || lexicon.rules.blocked.Holds(word)) return std::nullopt;
-        const bool common = lexicon.common.contains(word);
-        if (guide.gentle.Holds(word)) {
+        const bool gentle = guide.gentle.Holds(word);
+        // REFUGE and HUMILITY are not everyday words, but they are what such a verse is about.
+        const bool common = lexicon.common.contains(word) ||
+                            (gentle && lexicon.rules.MayBeTarget(word) && lexicon.dictionary.Accepts(word));
+        if (gentle) {
             passage.merit += 3;
         } else if (!common && word.size() > kShortestWord && !guide.dull.Holds(word)) {
             // Names and rare words.
