@@ -8,8 +8,6 @@
 namespace lexmoor {
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr const char* kDocumentPath = "/WordServer/trellssearch.json";
 constexpr const char* kCache = "lm_config_online.json";
 
@@ -26,8 +24,6 @@ struct StartUp : EngineTest {
         }
         scene().Instantiate([](Node& node) { node.Add<GameConfig>().jinduBar = &node.Add<Image>(); });
         while (engine().SceneName().empty() && engine().Time().now < 10) {
-            // Only one frame takes real time, so a server that stalls does not stall the test.
-            if (engine().Time().frame == 1) http.AwaitRequests(500ms);
             Step();
         }
         return engine().Time().now;
