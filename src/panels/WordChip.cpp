@@ -12,6 +12,8 @@ namespace {
 constexpr Color kFoundGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr float kHintPulseScale = 1.4f;
 constexpr float kHintPulseSeconds = 0.2f;
+constexpr float kStrikeSeconds = 0.3f;
+constexpr float kStrikeAlpha = 0.8f;
 constexpr float kTagFadeSeconds = 0.5f;
 
 }  // namespace
@@ -25,6 +27,8 @@ void WordChip::Fill(const Text& word) {
     KillTweens(node());
     KillTweens(*BG);
     KillTweens(BG->node());
+    KillTweens(*Strike);
+    Strike->node().SetActive(false);
     node().SetPivot(anchor::kCentre).SetScale(1);
     BG->node().SetScale(1).SetActive(false);
     WordText->SetText(word).SetColor(WordGestureReceiver::kInk);
@@ -56,6 +60,10 @@ void WordChip::SetViewToFillLetter() {
 void WordChip::ShowFoundWord() {
     WordText->SetText(puzzle).SetColor(kFoundGrey);
     FitTo(WordText->PreferredSize().x);
+
+    Strike->SetFillAmount(0).SetColor(LinesController::GetColorNoAlpha(puzzle).WithAlpha(kStrikeAlpha));
+    Strike->node().SetActive(true);
+    Animate().FillTo(*Strike, 1, kStrikeSeconds);
 }
 
 void WordChip::CompleteEffect() { Sprea->Play(); }

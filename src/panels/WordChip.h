@@ -7,7 +7,7 @@ namespace lexmoor {
 class Image;
 class ParticleSystem;
 
-/// A chip that is a line of text: black while it is sought, on a coloured tag once hinted, and grey when found.
+/// A chip that is a line of text: dark while it is sought, on a tag once hinted, grey and struck out when found.
 class WordChip : public Puzzle {
 public:
     static constexpr float kHeight = 80;
@@ -17,6 +17,8 @@ public:
     Handle<ParticleSystem> Sprea;
     /// The tag: a capsule of any size.
     Handle<Image> BG;
+    /// The line through a found word, as wide as its text.
+    Handle<Image> Strike;
     /// False when letters are withheld.
     bool isCleartext = true;
 

@@ -35,9 +35,9 @@ std::vector<Chip*> Chips() {
 std::vector<std::string> PanelState() {
     std::vector<std::string> state;
     for (const Puzzle* chip : Chips()) {
-        state.push_back(ToUtf8(chip->WordText->GetText()) + (chip->isReveal   ? " found"
-                                                             : chip->haveHint ? " hinted"
-                                                                              : ""));
+        state.push_back(ToUtf8(chip->WordText->PlainText()) + (chip->isReveal   ? " found"
+                                                               : chip->haveHint ? " hinted"
+                                                                                : ""));
     }
     return state;
 }
@@ -186,7 +186,7 @@ TEST_F(MainRoad, LevelsMaskTheirWordsFromTheFifteenthOn) {
         OpenLevel(Restart(), Mode::Normal, level);
         std::vector<int> masked;
         for (int index = 0; const NormalPuzzle* chip : Chips<NormalPuzzle>()) {
-            if (chip->WordText->GetText() == chip->puzzle[0] + Text(chip->puzzle.size() - 1, u'_'))
+            if (chip->WordText->PlainText() == chip->puzzle[0] + Text(chip->puzzle.size() - 1, u'_'))
                 masked.push_back(index);
             ++index;
         }

@@ -8,6 +8,10 @@ namespace lexmoor {
 namespace {
 
 constexpr Vec2 kCoinSize{30, 30};
+/// From one coin to the next.
+constexpr float kLeastPitch = 39;
+/// It only keeps the letter's place, and would peep out from under the coin.
+constexpr TextView kBlankUnderCoin = u"<color=#00000000>_</color>";
 constexpr float kCoinShiftSeconds = 0.15f;
 
 }  // namespace
@@ -24,11 +28,12 @@ void HidePuzzle::RevealHideTextCharatcer(const std::vector<bool>& covered) {
     isCleartext = false;
 
     // Blanks are narrower than letters. Spread to the word's own width, they leave each coin the room of a letter.
+    const auto letters = static_cast<float>(puzzle.size());
     const float width = WordText->PreferredSize().x;
     const float blanksWidth = WordText->SetText(Text(puzzle.size(), kBlank)).PreferredSize().x;
-    const auto letters = static_cast<float>(puzzle.size());
-    WordText->SetLetterSpacing(std::max(width / letters, kCoinSize.x) - blanksWidth / letters);
-    FitTo(width * kBlankStretch);
+    const float spacing = std::max(width / letters, kLeastPitch) - blanksWidth / letters;
+    WordText->SetLetterSpacing(spacing);
+    FitTo(std::max(width * kBlankStretch, width + spacing * (letters - 1)));
 
     for (int index = 0; index < std::ssize(covered); ++index) {
         if (!covered[index]) continue;
@@ -39,8 +44,10 @@ void HidePuzzle::RevealHideTextCharatcer(const std::vector<bool>& covered) {
 }
 
 void HidePuzzle::ShowUncoveredLetters() {
-    Text shown = puzzle;
-    for (const auto& [index, coin] : coinDic) shown[index] = kBlank;
+    Text shown;
+    for (int index = 0; index < std::ssize(puzzle); ++index) {
+        shown += coinDic.contains(index) ? kBlankUnderCoin : TextView(&puzzle[index], 1);
+    }
     WordText->SetText(shown);
 
     // A letter is seldom as wide as its blank was, so the other coins make room.

@@ -17,8 +17,21 @@ constexpr kit::Spot kTitleSpot{{0, -90}, {264, 90}, anchor::kTop};
 constexpr kit::Spot kChapterButtonSpot{{344, -90}, {100, 100}, anchor::kTopLeft};
 constexpr float kBubbleRise = 58;
 
+/// From the top of the screen to the middle of a bubble that just clears the HUD.
+constexpr float kLeastBubbleDepth = 180;
+
 constexpr float kGustWidth = 2200;
 constexpr Color kWindColor = Color::Hex(0x7cc4ff, 0.55f);
+
+/// Holds the bubble above the game panel or, when a tall board leaves no room there, over the panel's title.
+class BubblePerch : public Component {
+    void OnUpdate() override {
+        const Node& panel = *node().Parent();
+        const Node& screen = engine().Root();
+        const Vec2 highest = screen.ToWorld(screen.LocalRect().At(anchor::kTop) - Vec2{0, kLeastBubbleDepth});
+        node().SetPosition({0, std::min(kBubbleRise, panel.ToLocal(highest).y - panel.LocalRect().max.y)});
+    }
+};
 
 /// It starts just off the screen's left edge, and its own width takes it off the right one.
 void BuildGust(Node& gust) {
@@ -60,7 +73,7 @@ FanEffectCtrl& AddFanEffect(Node& screen) {
 void StackGridScreen(const PlayNodes& nodes, Mode mode) {
     nodes.board.SetPivot(anchor::kBottom).SetAnchor(anchor::kBottom).SetPosition({});
     nodes.wordPanel.node().SetPivot(anchor::kTop).SetAnchor(anchor::kTop).SetPosition({});
-    AddPickedWordBubble(nodes.gamePanel, mode).SetAnchor(anchor::kTop).SetPosition({0, kBubbleRise});
+    AddPickedWordBubble(nodes.gamePanel, mode).SetAnchor(anchor::kTop).Add<BubblePerch>();
 }
 
 void WirePlayView(PlayGameView& view, const PlayNodes& nodes) {

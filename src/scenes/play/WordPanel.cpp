@@ -19,7 +19,7 @@ constexpr float kTitleHeight = 72;
 constexpr int kLines = 5;
 /// Chips are taller than their text, so lines overlap.
 constexpr float kLineSpacing = -16;
-constexpr float kChipFontSize = 48;
+constexpr float kChipFontSize = 52;
 constexpr float kBlankSpacing = 7;
 
 constexpr Color kHintBlue = Color::Hex(0x2f9bff);
@@ -67,7 +67,7 @@ void BuildWordCoin(Node& node) {
     trail.playOnEnable = false;
     coin.ps = &node.Add<ParticleSystem>(std::move(trail));
     // The sprite has a clear margin, so it is drawn past the coin's own size.
-    coin.img = &kit::Sheet(node, "Face", Insets::All(-3)).Add<Image>(skin::Sprite("coin"));
+    coin.img = &kit::Sheet(node, "Face", Insets::All(-5)).Add<Image>(skin::Sprite("coin"));
 }
 
 Node& AddStack(Node& parent, std::string name, Axis axis, float spacing) {
@@ -113,6 +113,8 @@ ParticleSystem& AddFindBurst(Node& chip) {
 void WireWordChip(WordChip& chip) {
     chip.BG = &kit::Sheet(chip.node(), "Tag", {5, 12, 5, 8}).Add<Image>(kWhite, kFullyRound);
     chip.WordText = &chip.node().AddChild("Word").SetPosition({0, -2}).Add<Label>(u"", kChipFontSize);
+    Node& strike = chip.node().AddChild("Strike").SetAnchors(anchor::kLeft, anchor::kRight);
+    chip.Strike = &strike.SetOffsets({18, -5}, {-18, 1}).Add<Image>(kWhite, kFullyRound);
     chip.Sprea = &AddFindBurst(chip.node());
 }
 

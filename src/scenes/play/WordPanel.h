@@ -24,7 +24,7 @@ struct PanelCard {
 PanelCard AddPanelCard(Node& gamePanel);
 
 /// What every panel needs: its hint's dot, and the place for praise, which is this far below the top of its parent.
-void WireWordPanel(LetterGridLayout& panel, float praiseDepth = 36);
+void WireWordPanel(LetterGridLayout& panel, float praiseDepth = 20);
 /// Makes a word list of a panel that has been added to `card.node`, with chips from this template.
 void WireWordList(WordListPanel& panel, const PanelCard& card, NodeTemplate chip);
 
@@ -37,7 +37,7 @@ Panel& AddWordList(Node& gamePanel, NodeTemplate chip) {
     return panel;
 }
 
-/// Gives a chip its tag, its text and its burst.
+/// Gives a chip its tag, its text, its strike and its burst.
 void WireWordChip(WordChip& chip);
 /// The sparks of a word that has been found.
 ParticleSystem& AddFindBurst(Node& chip);

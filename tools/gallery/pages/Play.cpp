@@ -41,6 +41,24 @@ const bool kMidSwipe = [] {
     return true;
 }();
 
+void AddRestingPage(const std::string& name, int level, const std::function<void(Options&)>& configure) {
+    Page("play/" + name, [=](Shoot& shoot) {
+        configure(shoot.options);
+        OpenLevel(shoot.game(), Mode::Normal, level);
+        SwipeWord(shoot.game(), shoot.game().TakeLook().targets.back());
+        shoot.game().Wait(3);
+        shoot.Shot();
+    });
+}
+
+const bool kVariants = [] {
+    AddRestingPage("arabic-masked", 19, [](Options& options) { options.systemLanguage = "ar"; });
+    AddRestingPage("german", 900, [](Options& options) { options.systemLanguage = "de"; });
+    AddRestingPage("banner", 60, [](Options& options) { options.settings.ads = "placeholder"; });
+    AddRestingPage("theme-0", 300, [](Options& options) { options.prefs["Theme_Key"] = 0; });
+    return true;
+}();
+
 const Page kEffects("play-effects/hide", [](Shoot& shoot) {
     Driver& game = shoot.game();
     OpenLevel(game, Mode::Hide, 30);
