@@ -78,16 +78,12 @@ protected:
         return !cells.empty();
     }
 
-    /// Makes the level hide just these words, whole.
-    void OpenHiding(int level, const std::vector<int>& chipIndexes) {
-        OpenLevel(game(), Mode::Hide, level);
-        std::vector<HiddenWord> hidden;
-        for (const int index : chipIndexes) {
-            const Text& word = Chips()[index]->puzzle;
-            hidden.push_back({word, std::vector(word.size(), true)});
-        }
-        prefs().SetString(GameData::HideTextCharacterSaveKey(), ToUtf8(WriteHiddenWords(hidden)));
+    /// A level of BAY, LAKE, POND, CREEK and RIVER, with only CREEK under coins.
+    void OpenWithCreekHidden() {
+        OpenLevel(game(), Mode::Hide, 12);
+        prefs().SetString(GameData::HideTextCharacterSaveKey(), "GONE:1111;CREEK:11111;POND:1");
         Reopen();
+        ASSERT_EQ(CoveredLetters(), 5);
     }
 };
 
@@ -209,14 +205,14 @@ TEST_F(MainRoad, AKilledFlightOrShuffleHoldsNothingUp) {
 }
 
 TEST_F(MainRoad, EachOfTwoQuickFindsUncoversItsOwnLetters) {
-    OpenHiding(12, {0});  // MEOW, among BARK, BAA, MOO and ROAR.
+    OpenWithCreekHidden();
     const int coins = Coins();
-    SwipeWord(game(), u"MOO");
-    SwipeWord(game(), u"BAA");
+    SwipeWord(game(), u"LAKE");
+    SwipeWord(game(), u"BAY");
     game().Wait(kUntilAllHasLanded);
-    EXPECT_EQ(PanelState()[0], "M_O_");
-    EXPECT_EQ(prefs().GetString(GameData::HideTextCharacterSaveKey()), "MEOW:0101");
-    EXPECT_EQ(Coins(), coins + 2);
+    EXPECT_EQ(PanelState()[3], "__EEK");
+    EXPECT_EQ(prefs().GetString(GameData::HideTextCharacterSaveKey()), "CREEK:11000");
+    EXPECT_EQ(Coins(), coins + 3);
 }
 
 TEST_F(MainRoad, CoinsInTheAirArePaidOnceWhateverCutsThemShort) {
@@ -230,16 +226,24 @@ TEST_F(MainRoad, CoinsInTheAirArePaidOnceWhateverCutsThemShort) {
         for (const double seconds : {1.2, 2.0}) {
             OpenLevel(Restart(), Mode::Hide, 11);
             Restart();
-            OpenHiding(12, {0});
+            OpenWithCreekHidden();
             const int coins = Coins();
-            SwipeWord(game(), u"MOO");
+            SwipeWord(game(), u"LAKE");
             game().Wait(seconds);
             ASSERT_EQ(Coins(), coins);
             interrupt();
             game().Wait(kUntilAllHasLanded);
-            EXPECT_EQ(Coins(), coins + 2) << name << " after " << seconds;
+            EXPECT_EQ(Coins(), coins + 3) << name << " after " << seconds;
         }
     }
+}
+
+TEST_F(MainRoad, TheBoardStaysClearOfTheToolbarOverABanner) {
+    options.settings.ads = "placeholder";
+    OpenLevel(game(), Mode::Hide, 60);
+    const Look look = game().TakeLook();
+    const Vec2 boardFoot = Panel().node().Parent()->WorldBounds().min;
+    EXPECT_LT(engine().screen().ToPixels(boardFoot).y, look.FindButton(kShuffle)->bounds.min.y);
 }
 
 TEST_F(MainRoad, BonusWordsAreNotPaidForByAnotherModesLevel) {

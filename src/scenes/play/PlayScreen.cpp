@@ -5,6 +5,7 @@
 #include "panels/LetterGridLayout.h"
 #include "play/PanelSizes.h"
 #include "play/PlayGameView.h"
+#include "play/Stage.h"
 #include "play/effects/FanEffectCtrl.h"
 #include "scenes/kit/Pieces.h"
 #include "scenes/play/Board.h"
@@ -13,25 +14,11 @@ namespace lexmoor {
 namespace {
 
 // On the line of the HUD's top row.
-constexpr kit::Spot kTitleSpot{{0, -90}, {264, 90}, anchor::kTop};
+constexpr kit::Spot kTitleSpot{{0, -90}, {250, 90}, anchor::kTop};
 constexpr kit::Spot kChapterButtonSpot{{344, -90}, {100, 100}, anchor::kTopLeft};
-constexpr float kBubbleRise = 58;
-
-/// From the top of the screen to the middle of a bubble that just clears the HUD.
-constexpr float kLeastBubbleDepth = 180;
 
 constexpr float kGustWidth = 2200;
 constexpr Color kWindColor = Color::Hex(0x7cc4ff, 0.55f);
-
-/// Holds the bubble above the game panel or, when a tall board leaves no room there, over the panel's title.
-class BubblePerch : public Component {
-    void OnUpdate() override {
-        const Node& panel = *node().Parent();
-        const Node& screen = engine().Root();
-        const Vec2 highest = screen.ToWorld(screen.LocalRect().At(anchor::kTop) - Vec2{0, kLeastBubbleDepth});
-        node().SetPosition({0, std::min(kBubbleRise, panel.ToLocal(highest).y - panel.LocalRect().max.y)});
-    }
-};
 
 /// It starts just off the screen's left edge, and its own width takes it off the right one.
 void BuildGust(Node& gust) {
@@ -59,7 +46,10 @@ ParticleStyle BlownLeaves() {
 }  // namespace
 
 Node& AddGamePanel(Node& screen) {
-    return kit::Box(screen, "GamePanel", {.size = {PanelSizes::kSide, PanelSizes::kGamePanelHeight}});
+    Node& stage = kit::Sheet(screen, "Stage");
+    Node& panel = kit::Box(stage, "GamePanel", {.size = {PanelSizes::kSide, PanelSizes::kGamePanelHeight}});
+    stage.Add<Stage>(panel);
+    return panel;
 }
 
 FanEffectCtrl& AddFanEffect(Node& screen) {

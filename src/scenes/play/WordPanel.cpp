@@ -86,7 +86,7 @@ PanelCard AddPanelCard(Node& gamePanel) {
     Image& barImage = bar.Add<Image>(skin::Sprite("rounded_top"));
     Label& title = kit::InkText(bar, {}, 46, kWhite);
     title.node().Stretch({40, -6, 40, -6});
-    return {card, barImage, title, kit::Sheet(card, "Body", {8, kTitleHeight, 8, 0})};
+    return {card, barImage, title, kit::Sheet(card, "Body", {8, kTitleHeight, 8, 8})};
 }
 
 void WireWordPanel(LetterGridLayout& panel, float praiseDepth) {
