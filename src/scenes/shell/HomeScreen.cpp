@@ -133,6 +133,20 @@ class DayOfMonth : public Component {
     }
 };
 
+/// Hides another node for as long as its own is shown.
+class StandsInFor : public Component {
+public:
+    explicit StandsInFor(Node& other) : other_(&other) {}
+
+private:
+    void OnEnable() override { other_->SetHidden(true); }
+    void OnDisable() override {
+        if (other_) other_->SetHidden(false);
+    }
+
+    Handle<Node> other_;
+};
+
 class EntranceBuilder {
 public:
     EntranceBuilder(HomeViewController& home, HomeViewManager& buttons)
@@ -191,38 +205,38 @@ private:
         return kit::MakeButton(AddCard(place, door, kWhite, skin::kInk), UIAFX::play_click);
     }
 
-    /// It swells under the finger, because shrinking would bare the open card behind it.
-    static Button& AddLockedCard(Node& place, const Door& door) {
-        Node& mask = AddCard(place, door, kWhite.WithAlpha(0.3f), skin::kSoftInk).SetActive(false);
+    static Button& AddLockedCard(Node& openCard, const Door& door) {
+        Node& mask = AddCard(*openCard.Parent(), door, kWhite.WithAlpha(0.3f), skin::kSoftInk).SetActive(false);
         kit::Sprite(mask, "lock", {kCardIconSpot.position, {104, 104}}).node().SetName("Lock");
-        return kit::MakeButton(mask).SetPressedScale(1.04f);
+        mask.Add<StandsInFor>(openCard);
+        return kit::MakeButton(mask);
     }
 
     void AddDaily() {
         const Door door{"mode_daily", {"home_daily", u"Daily"}};
-        Node& place = AddPlace();
-        Button& open = AddOpenCard(place, door);
+        Button& open = AddOpenCard(AddPlace(), door);
         BindDaily(open);
         kit::InkText(open.node(), {kCardIconSpot.position - Vec2{0, 18}, {100, 84}}, 58)
             .SetWeight(FontWeight::Black)
             .node()
             .Add<DayOfMonth>();
 
-        Button& locked = AddLockedCard(place, door);
+        Button& locked = AddLockedCard(open.node(), door);
         BindDaily(locked);
         home_.Enters[kDailyLock] = &locked.node();
     }
 
     void AddMode(Slot slot, Mode mode, const Door& door) {
         Node& place = AddPlace().SetActive(false);
-        BindPlay(AddOpenCard(place, door), mode);
+        Button& open = AddOpenCard(place, door);
+        BindPlay(open, mode);
         home_.Enters[slot] = &place;
 
         const size_t lock = std::ranges::find(kLocks, slot, &Lock::over) - kLocks.begin();
         if (lock == kLocks.size()) return;
         const auto explain = [&buttons = buttons_, lock] { buttons.OnLockMaskClick(lock); };
         home_.enterLocks[lock] =
-            &AddLockedCard(place, door)
+            &AddLockedCard(open.node(), door)
                  .Bind("HomeViewManager.OnLockMaskClick", &buttons_, explain, static_cast<int>(lock))
                  .node();
     }

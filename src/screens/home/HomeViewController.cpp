@@ -4,6 +4,7 @@
 #include "data/LanguageService.h"
 #include "data/Tools.h"
 #include "engine/ui/Image.h"
+#include "screens/gift/DailyRewardViewController.h"
 #include "services/FlurryManager.h"
 #include "services/TestMode.h"
 #include "shell/ApplicationSceneManager.h"
@@ -78,7 +79,8 @@ void HomeViewController::EntranceCheck() {
     const Entrances entrances = Entrances::For(HomePlayer::Current());
     for (size_t slot = 0; slot < Enters.size(); ++slot) Enters[slot]->SetActive(entrances.slots[slot]);
     for (size_t lock = 0; lock < enterLocks.size(); ++lock) ShowLock(*enterLocks[lock], entrances.locks[lock]);
-    playEntrance_ = Enters[entrances.slots[entrance::kClassic] ? entrance::kClassic : entrance::kClassicAlone];
+    DailyRewardViewController::playBtn =
+        Enters[entrances.slots[entrance::kClassic] ? entrance::kClassic : entrance::kClassicAlone];
     PlacePanels(entrances.slots.count());
 }
 

@@ -32,8 +32,6 @@ public:
     void ViewWillAppear() override;
     void ViewWillDisappear() override;
     void EntranceCheck();
-    /// The classic entrance that is on show, to which the half-price bulb flies.
-    Node* PlayEntrance() const { return playEntrance_; }
 
 private:
     void OnWake() override;
@@ -45,8 +43,6 @@ private:
     void ShowLock(Node& mask, bool shown);
     void PlacePanels(size_t enterCount);
     void SetWaterfallRunning(bool running);
-
-    Handle<Node> playEntrance_;
 };
 
 }  // namespace lexmoor

@@ -1,18 +1,21 @@
 #include "data/GameData.h"
+#include "data/GameInfoHolder.h"
+#include "data/Strategy.h"
 #include "gallery/Gallery.h"
-#include "shell/hud/UIViewController.h"
+#include "shell/ApplicationSceneManager.h"
+#include "shell/BackgroundControl.h"
+#include "shell/ScreenController.h"
+#include "support/JourneyPlay.h"
 
 namespace lexmoor {
 namespace {
 
-/// The home screen at rest, without the gift that would cover it.
 void ArriveHome(Shoot& shoot, int level) {
-    shoot.game().WaitUntil([](const Look& look) { return look.scene == "Home"; });
-    UIViewController::Instance()->CancelAllCalls();
+    ReachHome(shoot.game());
     if (level > 1) {
         GameData::SetNeverPlayBefore(false);
-        prefs().SetInt(GameData::UnlockLevelKey(Mode::Hide), level);
-        shoot.Restart().WaitUntil([](const Look& look) { return look.scene == "Home"; });
+        JumpToLevel(Mode::Hide, level);
+        ReachHome(shoot.Restart());
     }
     shoot.game().Wait(6);
 }
@@ -39,6 +42,35 @@ const bool kAdded = [] {
     }
     return true;
 }();
+
+const Page kFourEntrances("home/crowded", [](Shoot& shoot) {
+    shoot.options.prefs[segment::kMalaysiaPuzzleModeUser] = 1;
+    ArriveHome(shoot, 22);
+    shoot.Shot();
+});
+
+const Page kToolbar("hud/toolbar", [](Shoot& shoot) {
+    OpenLevel(shoot.game(), Mode::Hide, 40);
+    GameData::SetFreeHint(0);
+    GameData::SetFreeFan(2);
+    GameData::StartHalfPriceCountdown(248);
+    GameData::GetCoin(12000);
+    shoot.game().Wait(1.5);
+    shoot.Shot();
+});
+
+const Page kMovingBackgrounds("hud/background", [](Shoot& shoot) {
+    ReachHome(shoot.game());
+    ApplicationSceneManager& manager = *ApplicationSceneManager::Instance();
+    manager.PresentingSceneFSM()->viewController->ViewWillDisappear();
+    manager.ShowBackgroundCanvas();
+    for (const char* name : {"CLOUD", "FIELD", "FOG", "CLIFF", "SHORE", "PETAL", "FALL", "CHILL", "LUSH"}) {
+        GameInfoHolder::Instance()->currentSeries = std::make_shared<WordSeries>(WordSeries{.bgimg = name});
+        BackgroundControl::Instance()->SetBackgrounImage();
+        shoot.game().Wait(40);
+        shoot.Shot(name);
+    }
+});
 
 const Page kToast("home/toast", [](Shoot& shoot) {
     ArriveHome(shoot, 1);
