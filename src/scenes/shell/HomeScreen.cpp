@@ -16,7 +16,7 @@ namespace {
 using namespace entrance;
 
 // From the panels that the controller places.
-constexpr float kLogoY = 150;
+constexpr float kLogoY = 190;
 constexpr kit::Spot kPlaySpot{{0, -110}, {660, 180}};
 constexpr float kCardRowY = -385;
 
@@ -106,10 +106,12 @@ Node& BuildLogo(Node& screen) {
     constexpr int kTiles = 7;
     constexpr float kPitch = 138, kStagger = 11, kTilt = 4, kBobSeconds = 2.2f;
 
+    // The cliff stands higher on a tall screen.
+    const float y = kLogoY + (engine().CanvasSize().y - Screen::kDesignSize.y) / 4;
     Node& logo = screen.AddChild("Logo");
     for (int index = 0; index < kTiles; ++index) {
         const float side = index % 2 == 0 ? 1 : -1;
-        const Vec2 position{(index - kTiles / 2) * kPitch, kLogoY + side * kStagger};
+        const Vec2 position{(index - kTiles / 2) * kPitch, y + side * kStagger};
         Node& berth = SpringsUp(kit::Box(logo, "Tile", {position}).SetRotation(side * kTilt), 0.05f * index);
         kit::Sprite(berth, "glow", {{0, -16}, {230, 250}}, skin::kShadow);
         Node& tile = kit::Sprite(berth, Format("logo_{0}", index)).node();
