@@ -55,5 +55,12 @@ TEST_F(HomeJourney, AModeWithoutLevelsStaysHome) {
     EXPECT_EQ(game().TakeLook().scene, "GameHide");
 }
 
+TEST_F(HomeJourney, PausingSchedulesTheReminder) {
+    ReachHome(game());
+    game().TakeEvents();
+    game().Pause();
+    EXPECT_THAT(game().TakeEvents().outside, testing::Contains(testing::Field(&Journal::Outside::kind, "reminder")));
+}
+
 }  // namespace
 }  // namespace lexmoor

@@ -42,7 +42,7 @@ TEST(SystemInfo, SortsScreensByTheirShape) {
                                                         {{1080, 2160}, true, ScreenProp::NARROW}};
     for (const auto& [size, isVertical, prop] : cases) {
         TestPlatform device(size);
-        Engine running(device);
+        Engine running(device.services);
         running.SceneRoot().Add<SystemInfoAccess>();
         EXPECT_EQ(SystemInfoAccess::isVerticalScreen, isVertical) << size.y;
         EXPECT_EQ(SystemInfoAccess::screenProp, prop) << size.y;

@@ -16,7 +16,7 @@ namespace {
 using namespace entrance;
 
 // From the panels that the controller places.
-constexpr float kLogoY = 190;
+constexpr float kLogoY = 170;
 constexpr kit::Spot kPlaySpot{{0, -110}, {660, 180}};
 constexpr float kCardRowY = -385;
 
@@ -84,7 +84,7 @@ Node& BuildOrnament(Node& screen) {
         .Add<ParticleSystem>(ParticleStyle{.picture = skin::Sprite("spark"),
                                            .colors = {kWhite.WithAlpha(0.85f)},
                                            .rate = 1.2f,
-                                           .area = {260, 240},
+                                           .area = {130, 200},
                                            .life = {1.2f, 1.8f},
                                            .size = {18, 34},
                                            .spin = {-25, 25},

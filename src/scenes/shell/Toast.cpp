@@ -5,11 +5,14 @@
 namespace lexmoor {
 
 void BuildToast(MainScene& scene) {
-    // The banner reaches from the top edge to under the top bar, so that its card slides to rest clear of the buttons.
-    Node& banner = kit::Box(scene.root, "Toast", {{}, {1080, 330}, anchor::kTop}).SetPivot(anchor::kTop);
-    banner.Add<Canvas>(layer::kToast);
-    Node& card = kit::Card(banner, "Card", {{0, 110}, {860, 120}, anchor::kBottom});
-    banner.Add<GameNofitication>().content = &kit::InkText(card, {{}, {800, 100}}, 54);
+    constexpr float kHeight = 180;  // That of the top bar, which it covers.
+    constexpr float kRimHeight = 8;
+
+    const float width = engine().CanvasSize().x;
+    Node& banner = kit::Shape(scene.root, {{}, {width, kHeight}, anchor::kTop}, skin::kInk, 0).node();
+    banner.SetPivot(anchor::kTop).Add<Canvas>(layer::kToast);
+    kit::Shape(banner, {{0, kRimHeight / 2}, {width, kRimHeight}, anchor::kBottom}, skin::kGold, 0);
+    banner.Add<GameNofitication>().content = &kit::InkText(banner, {{}, {1000, 140}}, 58, kWhite);
 }
 
 }  // namespace lexmoor
