@@ -5,6 +5,10 @@
 #include "data/GameInfoHolder.h"
 #include "data/LevelData.h"
 #include "engine/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TouchArea.h"
+#include "play/tutorials/GuideViewController.h"
+#include "scenes/kit/Layers.h"
 #include "screens/chapters/ChapterSelectView.h"
 #include "screens/chapters/WordSetBtn.h"
 #include "shell/ApplicationSceneManager.h"
@@ -123,6 +127,18 @@ TEST_F(Chapters, AnUnlockWhoseRowIsOutOfViewIsSkipped) {
     EXPECT_FALSE(ChapterSelectView::FinishChapter);
     game().Back();
     EXPECT_EQ(look().scene, "Home");
+}
+
+TEST_F(Chapters, TheTutorialLiftsTheSeriesInPlayAlone) {
+    Browse(5);
+    Node& shade = engine().SceneRoot().AddChild("Shade").Stretch();
+    shade.Add<Canvas>(layer::kTutorialShade);
+    shade.Add<TouchArea>();
+
+    GuideViewController::Instance()->onGuideViewPresent(guide::kFirstCompleteOneScript);
+    EXPECT_THAT(Open(kSeries), ElementsAre(5));
+    GuideViewController::Instance()->onGuideViewDismiss(guide::kFirstCompleteOneScript);
+    EXPECT_THAT(Open(kSeries), SizeIs(0));
 }
 
 TEST_F(Chapters, ScrollingThroughEveryChapterReusesAFewRows) {

@@ -1,10 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "data/GameConfig.h"
 #include "data/GameData.h"
-#include "matching/MatchedWordHandler.h"
-#include "services/ADClient.h"
-#include "shell/ApplicationSceneManager.h"
+#include "engine/Engine.h"
+#include "screens/complete/CompleteGameView.h"
 #include "shell/GUIEventHandler.h"
 #include "support/Journey.h"
 #include "support/JourneyPlay.h"
@@ -86,6 +84,14 @@ TEST_F(LevelComplete, AsksForARatingOnlyAfterTheChosenLevels) {
         game().Wait(1);
         EXPECT_EQ(asked, expected);
     }
+}
+
+TEST_F(LevelComplete, AVideoThatCannotStartBringsTheButtonsBack) {
+    Win(7);
+    WaitForButton(game(), kContinue);
+    engine().Root().GetInChildren<CompleteGameView>()->OnRewardBtnClick();
+    TapWhenReady(game(), kContinue);
+    EXPECT_EQ(look().level, 8);
 }
 
 struct VideoCase {

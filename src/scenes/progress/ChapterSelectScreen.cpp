@@ -68,7 +68,7 @@ void SeriesButton(Node& node) {
 
 void AddHeading(Node& card, ChapterSelectViewCell& cell) {
     // Many pictures are pale at the top.
-    Sheet(card, "Scrim").Add<Image>(skin::Sprite("fade"), kNight.WithAlpha(0.45f)).SetCornerRadius(skin::kCardRadius);
+    Sheet(card, "Scrim").Add<Image>(skin::Sprite("fade"), kNight.WithAlpha(0.66f)).SetCornerRadius(skin::kCardRadius);
     Node& heading = Sheet(card, "Heading", {44, 28, 44, kCardSize.y - 128});
     cell.chapterNameText = &Title(heading, {{}, {560, 100}}, 76);
     cell.chapterProgressText = &LightText(heading, {{}, {330, 100}}, 46);

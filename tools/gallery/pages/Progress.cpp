@@ -1,5 +1,6 @@
 #include "data/GameData.h"
 #include "gallery/Gallery.h"
+#include "matching/MatchedWordHandler.h"
 #include "shell/ApplicationSceneManager.h"
 #include "support/JourneyPlay.h"
 
@@ -16,6 +17,30 @@ void NewLevel(Shoot& shoot) {
     shoot.Shot("1-lines");
     game.Wait(3.1);
     shoot.Shot("2-result");
+}
+
+void DailyChallenge(Shoot& shoot) {
+    Driver& game = shoot.game();
+    ReachHome(game);
+    JumpToLevel(Mode::Hide, 40);
+    game.Play("Daily");
+    TapWhenReady(game, "CalendarView.OnPlayBtnClick");
+    WaitForScene(game, "GamePlay");
+    WinLevel(game);
+    WaitForButton(game, "CompleteGameView.OnDailyBtnClick");
+    shoot.Shot();
+}
+
+void TimeOut(Shoot& shoot) {
+    shoot.options.settings.ads = "placeholder";
+    Driver& game = shoot.game();
+    ReachHome(game);
+    game.Wait(5);
+    JumpToLevel(Mode::Scroll, 4);
+    MatchedWordHandler::levelWord = {u"CAT"};
+    ApplicationSceneManager::Instance()->SwitchToCompleteGameScene();
+    WaitForButton(game, "CompleteGameView.OnReplayBtnClick");
+    shoot.Shot();
 }
 
 void EndOfSeries(Shoot& shoot) {
@@ -82,6 +107,19 @@ void AddPages(const std::string& name, const Page::Script& script) {
     AddPages("chapters/late", [](Shoot& shoot) { Menus(shoot, 362, 353); });
     AddPages("unlock/series", EndOfSeries);
     AddPages("unlock/chapter", EndOfChapter);
+    AddPages("endings/daily", DailyChallenge);
+    AddPages("endings/time-out", TimeOut);
+    Page("endings/video", [](Shoot& shoot) {
+        shoot.options.settings.ads = "placeholder";
+        OpenLevel(shoot.game(), Mode::Hide, 18);
+        WinLevel(shoot.game());
+        WaitForButton(shoot.game(), kContinue);
+        shoot.Shot();
+    });
+    Page("chapters/arabic", [](Shoot& shoot) {
+        shoot.options.systemLanguage = "ar";
+        Menus(shoot, 183, 177);
+    });
     return true;
 }();
 
