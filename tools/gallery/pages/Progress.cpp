@@ -24,7 +24,6 @@ void DailyChallenge(Shoot& shoot) {
     ReachHome(game);
     JumpToLevel(Mode::Hide, 40);
     game.Play("Daily");
-    TapWhenReady(game, "CalendarView.OnPlayBtnClick");
     WaitForScene(game, "GamePlay");
     WinLevel(game);
     WaitForButton(game, "CompleteGameView.OnDailyBtnClick");
