@@ -22,7 +22,7 @@ constexpr float kCounterX = 160;
 // The toolbar, from the middle of the screen's lower edge.
 constexpr Vec2 kToolSize{140, 140};
 constexpr float kToolPitch = 210;
-constexpr float kLowestToolY = 128;
+constexpr float kLowestToolY = 120;
 constexpr Vec2 kBesideWheel{450, 720};
 
 constexpr float kSlideSeconds = 0.35f;
@@ -108,10 +108,11 @@ private:
         SlotOf(slot).EvacuateAnimationControlObject.emplace_back(&leave);
     }
 
-    Node& Slide(Node& target, Vec2 to) {
-        return kit::AnimationTrigger(animations_, "Slide", [target = Handle(&target), to](const Animator& animate) {
-            return animate.MoveTo(*target, to, kSlideSeconds).SetEase(Ease::OutCubic);
-        });
+    Node& Slide(Node& target, Vec2 to, float delay = 0) {
+        return kit::AnimationTrigger(
+            animations_, "Slide", [target = Handle(&target), to, delay](const Animator& animate) {
+                return animate.MoveTo(*target, to, kSlideSeconds).SetEase(Ease::OutCubic).SetDelay(delay);
+            });
     }
 
     /// A tool comes in from the nearest edge of the screen, and leaves by it.
@@ -154,7 +155,8 @@ private:
 
         // The corner is the back button's whenever there is one.
         Node& settings = SlotOf(kSettings).node();
-        AddAnimations(kBack, Slide(settings, {kSecondIconX, kBarY}), Slide(settings, corner.position));
+        AddAnimations(kBack, Slide(settings, {kSecondIconX, kBarY}),
+                      Slide(settings, corner.position, kEnterDelaySeconds));
     }
 
     void BuildCoins() {

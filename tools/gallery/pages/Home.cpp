@@ -59,6 +59,14 @@ const Page kToolbar("hud/toolbar", [](Shoot& shoot) {
     shoot.Shot();
 });
 
+const Page kOverBanner("hud/banner", [](Shoot& shoot) {
+    shoot.options.settings.ads = "placeholder";
+    shoot.options.prefs[GameData::ShowBannerAd_Key] = 1;
+    OpenLevel(shoot.game(), Mode::Hide, 40);
+    shoot.game().Wait(3);
+    shoot.Shot();
+});
+
 const Page kMovingBackgrounds("hud/background", [](Shoot& shoot) {
     ReachHome(shoot.game());
     ApplicationSceneManager& manager = *ApplicationSceneManager::Instance();
