@@ -9,8 +9,8 @@
 namespace lexmoor {
 namespace {
 
-/// Its board is of the largest size.
-constexpr int kLateLevel = 1500;
+/// Its board is of the largest size, and its series goes on for the levels that are played.
+constexpr int kLateLevel = 1501;
 constexpr double kFrame = 1.0 / Driver::kFramesPerSecond;
 
 double SecondsOf(const std::function<void()>& work) {
@@ -39,11 +39,14 @@ public:
     /// The frames from the tap on the level-complete screen until the next board stands.
     void OpenNextLevel() {
         Driver& game = session_.game();
+        if (!game.WaitUntil(PlainContinueButton)) throw std::runtime_error("the level was not won");
+        game.Wait(1);
         const Look look = game.TakeLook();
         const Vec2 next = PlainContinueButton(look)->bounds.Centre();
         game.Down(next);
         Time([&] { game.Up(next); });
         Wait(2);
+        if (game.TakeLook().scene != "GameHide") throw std::runtime_error("the next level did not open");
     }
 
     std::vector<double> TakeFrames() { return std::exchange(frames_, {}); }

@@ -190,6 +190,23 @@ TEST_F(MainRoad, LevelsMaskTheirWordsFromTheFifteenthOn) {
     }
 }
 
+TEST_F(MainRoad, AnArabicWordsFirstLetterLandsOnTheRight) {
+    options.systemLanguage = "ar";
+    OpenLevel(game(), Mode::Normal, 12);
+    const Puzzle& chip = *Chips()[0];
+    SwipeWord(game(), chip.puzzle);
+    const std::vector<Node*> letters = FlyWordController::Instance()->node().Children();
+    ASSERT_EQ(letters.size(), chip.puzzle.size());
+    const Rect place = chip.node().WorldBounds();
+    game().Wait(kUntilAllHasLanded);
+
+    float previous = place.max.x;
+    for (const Node* letter : letters) {
+        EXPECT_TRUE(place.Contains(letter->WorldPosition()));
+        EXPECT_LT(letter->WorldPosition().x, std::exchange(previous, letter->WorldPosition().x));
+    }
+}
+
 TEST_F(MainRoad, AKilledFlightOrShuffleHoldsNothingUp) {
     OpenLevel(game(), Mode::Normal, 12);
     SwipeWord(game(), Chips()[0]->puzzle);
@@ -244,6 +261,17 @@ TEST_F(MainRoad, TheBoardStaysClearOfTheToolbarOverABanner) {
     const Look look = game().TakeLook();
     const Vec2 boardFoot = Panel().node().Parent()->WorldBounds().min;
     EXPECT_LT(engine().screen().ToPixels(boardFoot).y, look.FindButton(kShuffle)->bounds.min.y);
+}
+
+TEST_F(MainRoad, ABonusWordIsPaidForEvenIfThePlayerQuitsBeforeItsCoinsFly) {
+    OpenLevel(game(), Mode::Normal, 40);
+    const int coins = Coins();
+    ASSERT_TRUE(SwipeBonusWord());
+    WinLevel(game());
+    game().Wait(0.3);
+    ASSERT_EQ(Coins(), coins);
+    ReachHome(Restart());
+    EXPECT_EQ(Coins(), coins + 2);
 }
 
 TEST_F(MainRoad, BonusWordsAreNotPaidForByAnotherModesLevel) {

@@ -45,7 +45,8 @@ void AddSpan(PangoAttrList* attributes, TextView text, const TextSpan& span, int
 
 void SetAttributes(PangoLayout* layout, const TextRequest& request) {
     const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
-    if (std::ranges::none_of(request.text, Joins)) {
+    // A lone letter among blanks has no join to break.
+    if (std::ranges::count_if(request.text, Joins) < 2) {
         // The game finds, colours and moves single letters, so "fi" must stay two.
         pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("liga=0"));
         if (const int spacing = ToPango(request.style.letterSpacing)) {
