@@ -10,7 +10,7 @@ namespace lexmoor {
 namespace {
 
 /// Its board is of the largest size, and its series goes on for the levels that are played.
-constexpr int kLateLevel = 1501;
+constexpr int kLateLevel = 1505;
 constexpr double kFrame = 1.0 / Driver::kFramesPerSecond;
 
 double SecondsOf(const std::function<void()>& work) {

@@ -29,8 +29,7 @@ constexpr float kBrillianceSeconds = 0.35f;
 constexpr float kPanelSeconds = 0.8f;
 constexpr float kReplayStepSeconds = 0.1f;
 constexpr float kStarSeconds = 0.6f;
-constexpr float kBonusCheckDelay = 0.8f;
-constexpr float kBonusPayoutDelay = 1.2f;
+constexpr float kBonusPayoutDelay = 2;
 constexpr float kRateCheckDelay = 0.55f;
 /// Long enough for the last coin of a reward to land.
 constexpr float kRewardSeconds = 1.55f;
@@ -79,7 +78,7 @@ void CompleteGameView::prepareGameView() {
     BackgroundControl::Instance()->SetBackgrounImage();
     StopAllRoutines();
     StartRoutine(outcome_.IsFirstPlay() ? RevealNewLevel() : RevealReplayedLevel());
-    CallLater("CheckBonusWord", kBonusCheckDelay, &CompleteGameView::CheckBonusWord);
+    CheckBonusWord();
 }
 
 Routine CompleteGameView::RevealNewLevel() {
