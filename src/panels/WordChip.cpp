@@ -10,6 +10,11 @@ namespace lexmoor {
 namespace {
 
 constexpr Color kFoundGrey{0.5f, 0.5f, 0.5f, 1};
+/// Some tags are too light for plain white.
+constexpr Color kTagTextShadow = Color::Hex(0x10142e, 0.5f);
+constexpr Vec2 kTagTextDrop{0, -2};
+constexpr float kTagTextBlur = 3;
+constexpr Color kNoShadow{0, 0, 0, 0};
 constexpr float kHintPulseScale = 1.4f;
 constexpr float kHintPulseSeconds = 0.2f;
 constexpr float kStrikeSeconds = 0.3f;
@@ -31,14 +36,14 @@ void WordChip::Fill(const Text& word) {
     Strike->node().SetActive(false);
     node().SetPivot(anchor::kCentre).SetScale(1);
     BG->node().SetScale(1).SetActive(false);
-    WordText->SetText(word).SetColor(WordGestureReceiver::kInk);
+    WordText->SetText(word).SetShadow(kNoShadow, {}, 0).SetColor(WordGestureReceiver::kInk);
 }
 
 void WordChip::FitTo(float textWidth) { node().SetSize({textWidth + kMargin, kHeight}); }
 
 void WordChip::Hint() {
     haveHint = true;
-    WordText->SetColor(kWhite);
+    WordText->SetShadow(kTagTextShadow, kTagTextDrop, kTagTextBlur).SetColor(kWhite);
     BG->SetColor(LinesController::GetColorNoAlpha(puzzle, ColorIndex));
     Node& tag = BG->node().SetActive(true);
     Animate()
@@ -58,7 +63,7 @@ void WordChip::SetViewToFillLetter() {
 }
 
 void WordChip::ShowFoundWord() {
-    WordText->SetText(puzzle).SetColor(kFoundGrey);
+    WordText->SetText(puzzle).SetShadow(kNoShadow, {}, 0).SetColor(kFoundGrey);
     FitTo(WordText->PreferredSize().x);
 
     Strike->SetFillAmount(0).SetColor(LinesController::GetColorNoAlpha(puzzle).WithAlpha(kStrikeAlpha));

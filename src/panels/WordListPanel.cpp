@@ -7,6 +7,7 @@
 #include "data/ObjectPoolSimple.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layouts.h"
 #include "panels/NormalPuzzle.h"
 #include "panels/WordListPlan.h"
 #include "shell/SystemInfoAccess.h"
@@ -15,6 +16,8 @@ namespace lexmoor {
 namespace {
 
 constexpr float kNarrowPanelScale = 0.9f;
+/// Chips are taller than their text, so lines can overlap by this much.
+constexpr float kTightestLines = -20;
 /// The level whose tutorial introduces masked words. Every fourth level after it has them.
 constexpr int kCleartextGuideLevel = 15;
 constexpr int kMaskedLevelInterval = 4;
@@ -43,6 +46,7 @@ void WordListPanel::SetSubviewLayout(const WordLevel& level) {
     RevealLastMatchedWord();
     FetchSavedHintWord();
     OnProgressRestored();
+    SpreadLines();
     ScaleList(plan.scale);
 }
 
@@ -63,6 +67,14 @@ void WordListPanel::AddChip(const Text& word, int line) {
 
 void WordListPanel::FillChip(Puzzle& chip, const Text& word) {
     dynamic_cast<NormalPuzzle&>(chip).SetContent(word, true, MasksWords());
+}
+
+void WordListPanel::SpreadLines() {
+    const auto lines = static_cast<float>(std::ranges::count_if(containerTransform, &Node::IsActive));
+    auto& stack = *GroupRoot->Get<StackLayout>();
+    stack.spacing =
+        std::clamp(GroupRoot->Parent()->Size().y / std::max(lines, 1.f) - WordChip::kHeight, kTightestLines, 0.f);
+    stack.Invalidate();
 }
 
 void WordListPanel::ScaleList(float scale) {

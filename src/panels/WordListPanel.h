@@ -13,7 +13,7 @@ public:
 
     Handle<Label> TitleText;
     Handle<Image> TitleBG;
-    /// Holds the containers, and is scaled as a whole. Its parent is the room that the list has.
+    /// Stacks the containers with a `StackLayout`, and is scaled as a whole. Its parent is the room that the list has.
     Handle<Node> GroupRoot;
     Handle<ObjectPoolSimple> chipPool;
     /// One for each line, and at least three. Each arranges its own chips.
@@ -33,6 +33,7 @@ protected:
 private:
     void ShowTitle(const WordLevel& level);
     void AddChip(const Text& word, int line);
+    void SpreadLines();
     void ScaleList(float scale);
 };
 

@@ -140,6 +140,7 @@ Node& AddPickedWordBubble(Node& parent, Mode mode) {
     Node& root = kit::Box(parent, "PickedWord", {.size = {0, kBubbleHeight}});
     Node& pill = kit::Box(root, "Bubble", {.size = {kBubbleHeight, kBubbleHeight}}).SetActive(false);
     Label& letters = pill.AddChild("Letters").Add<Label>(u"", kBubbleFontSize, kWhite).SetWeight(FontWeight::Black);
+    letters.SetShadow(skin::kShadow.WithAlpha(0.5f), {0, -3}, 4);
     pill.Add<SizeFitter>(letters, true, false, Vec2{kBubblePadding, 0});
 
     auto& bubble = root.Add<PickupLetterTextController>(mode);

@@ -17,8 +17,6 @@ namespace {
 
 constexpr float kTitleHeight = 72;
 constexpr int kLines = 5;
-/// Chips are taller than their text, so lines overlap.
-constexpr float kLineSpacing = -16;
 constexpr float kChipFontSize = 52;
 constexpr float kBlankSpacing = 7;
 
@@ -70,9 +68,9 @@ void BuildWordCoin(Node& node) {
     coin.img = &kit::Sheet(node, "Face", Insets::All(-5)).Add<Image>(skin::Sprite("coin"));
 }
 
-Node& AddStack(Node& parent, std::string name, Axis axis, float spacing) {
+Node& AddStack(Node& parent, std::string name, Axis axis) {
     Node& node = parent.AddChild(std::move(name));
-    auto& stack = node.Add<StackLayout>(axis, spacing);
+    auto& stack = node.Add<StackLayout>(axis);
     stack.fitWidth = stack.fitHeight = true;
     return node;
 }
@@ -85,6 +83,7 @@ PanelCard AddPanelCard(Node& gamePanel) {
     bar.SetOffsets({0, -kTitleHeight}, {});
     Image& barImage = bar.Add<Image>(skin::Sprite("rounded_top"));
     Label& title = kit::InkText(bar, {}, 46, kWhite);
+    title.SetShadow(skin::kShadow, {0, -2}, 3);
     title.node().Stretch({40, -6, 40, -6});
     return {card, barImage, title, kit::Sheet(card, "Body", {8, kTitleHeight, 8, 8})};
 }
@@ -99,9 +98,9 @@ void WireWordList(WordListPanel& panel, const PanelCard& card, NodeTemplate chip
     panel.TitleBG = &card.titleBar;
     panel.TitleText = &card.title;
     panel.chipPool = &card.node.AddChild("ChipPool").Add<ObjectPoolSimple>(std::move(chip));
-    panel.GroupRoot = &AddStack(card.body, "Lines", Axis::Vertical, kLineSpacing);
+    panel.GroupRoot = &AddStack(card.body, "Lines", Axis::Vertical);
     for (int line = 0; line < kLines; ++line) {
-        panel.containerTransform.push_back(&AddStack(*panel.GroupRoot, "Line", Axis::Horizontal, 0));
+        panel.containerTransform.push_back(&AddStack(*panel.GroupRoot, "Line", Axis::Horizontal));
     }
 }
 
