@@ -7,6 +7,7 @@
 #include "scenes/kit/Pieces.h"
 #include "scenes/play/PlayServices.h"
 #include "scenes/play/StraightScreens.h"
+#include "scenes/play/WheelScreens.h"
 #include "scenes/progress/ProgressScreens.h"
 #include "scenes/shell/ShellScreens.h"
 #include "services/FlurryManager.h"
@@ -28,6 +29,8 @@ void BuildMainScene(Node& root) {
     BuildPlayServices(scene);
     BuildNormalScreen(scene);
     BuildHideScreen(scene);
+    BuildConnectScreen(scene);
+    BuildCrossScreen(scene);
     BuildLevelCompleteScreen(scene);
     BuildChapterSelectScreen(scene);
     BuildLevelSelectScreen(scene);
