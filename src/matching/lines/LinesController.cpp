@@ -20,7 +20,6 @@ namespace {
 
 constexpr float kTakeOffDelay = 0.03f;
 constexpr float kShrinkSeconds = 0.5f;
-constexpr float kBlurSeconds = 0.7f;
 /// Both are shared among the lines.
 constexpr float kSunGrowth = 0.5f;
 constexpr float kSpiralStaggerSeconds = 0.4f;
@@ -52,6 +51,7 @@ void LinesController::OnWake() {
 
 void LinesController::OnEnable() {
     BecomeInstance();
+    LineColor::InitColor();
     PickupedLetterHandler::onPickupNewLevelWord.AddWhileEnabled(this, &LinesController::onPickupNewLevelWord);
 }
 
@@ -120,8 +120,6 @@ void LinesController::LoseLine() {
     for (const auto& line : std::exchange(LineList, {})) PutAway(line);
     for (const auto& [word, mark] : std::exchange(HintLineDic, {})) PutAway(mark);
     WordColor.clear();
-    KillTweens(*this);
-    onBlurChange(0);
 }
 
 void LinesController::LoadColor() {
@@ -170,7 +168,6 @@ void LinesController::CompleteAnim() {
     }
 
     SunScale = kSunGrowth / LineList.size();
-    Animate().Value(0, kFullBlur, kBlurSeconds, [](float blur) { onBlurChange(blur); });
     for (int index = 0; index < std::ssize(LineList); ++index) {
         LineList[index]->node().SetParent(*CompleteLineRoot, Keep::WorldPlacement);
         Fly(*LineList[index], index);

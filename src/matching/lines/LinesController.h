@@ -25,9 +25,6 @@ public:
     /// The level-complete screen sets these two: what the lines fly to, and a screen-sized node for them to fly in.
     static inline Handle<Node> Sun;
     static inline Handle<Node> CompleteLineRoot;
-    /// How blurred the backdrop is to be: 0 during play, rising to `kFullBlur` as the lines take off.
-    static inline Event<float> onBlurChange;
-    static constexpr float kFullBlur = 5;
 
     static inline std::vector<Handle<GameLine>> LineList;
     /// Each word's index in `LineColor`.

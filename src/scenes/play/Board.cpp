@@ -1,6 +1,6 @@
 #include "scenes/play/Board.h"
 
-#include "data/Mode.h"
+#include "data/GameData.h"
 #include "data/ObjectPoolSimple.h"
 #include "engine/Collider.h"
 #include "engine/particles/ParticleSystem.h"
@@ -79,7 +79,8 @@ BoardNodes AddBoardNodes(Node& parent) {
     Node& tray = kit::Sheet(frame, "Tray");
     // The shadow is even all round, because the card is as often upside down as not.
     kit::Sheet(tray, "Shadow", Insets::All(-kShadowReach)).Add<Image>(skin::Sprite("soft_shadow"), skin::kShadow);
-    kit::Sheet(tray, "Card").Add<Image>(skin::Sprite("card"));
+    // Drawn, because the edges of a sprite are jagged while it turns.
+    kit::Sheet(tray, "Card").Add<Image>(GameData::Theme() == 0 ? skin::kFlatCard : skin::kCard, skin::kCardRadius);
     Node& area = kit::Sheet(tray, "LetterArea", Insets::All(kLetterInset));
     return {frame, tray, area, kit::Sheet(area, "Lines"), kit::Sheet(area, "Selection"), kit::Sheet(area, "Letters")};
 }
