@@ -100,8 +100,8 @@ TEST(StraightLayout, AWordThatFitsNowhereIsReportedAndTheRestArePlaced) {
 
 TEST(StraightLayout, TheGridIsSizedToItsWords) {
     const std::pair<std::vector<int>, GridSize> cases[] = {
-        {{5, 4, 4, 3}, {5, 6}},       {{8, 7, 7, 6, 6, 5, 5, 4}, {8, 9}}, {{3, 3}, {5, 6}},
-        {{10, 4, 4, 4, 4}, {10, 10}}, {{12, 5}, {10, 10}},                {{4, 4, 3, 3, 3, 3, 3}, {6, 6}},
+        {{5, 4, 4, 3}, {5, 6}}, {{8, 7, 7, 6, 6, 5, 5, 4}, {8, 9}}, {{3, 3}, {5, 6}}, {{10, 4, 4, 4, 4}, {10, 10}},
+        {{12, 5}, {10, 10}},    {{4, 4, 3, 3, 3, 3, 3}, {6, 6}},
     };
     for (const auto& [lengths, size] : cases) {
         std::vector<Text> words;

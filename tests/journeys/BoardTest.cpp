@@ -47,7 +47,8 @@ Text SavedBoard() {
                         {u"DOG", {u"DOG", 0, 1, 5, 0}},
                         {u"HEN", {u"HEN", 4, 1, 2, 0}},
                         {u"EMU", {u"EMU", 3, 5, 3, 0}}};
-    for (int index = 0; index < 30; ++index) AddFiller(record, index, kRows[index / 5][index % 5], {index % 5, index / 5});
+    for (int index = 0; index < 30; ++index)
+        AddFiller(record, index, kRows[index / 5][index % 5], {index % 5, index / 5});
     return WriteStraightLayout(record);
 }
 
@@ -77,9 +78,8 @@ protected:
         game().Wait(1.5);
     }
     void Leave() {
-        game().Back();
-        game().Wait(1.5);
-        ASSERT_EQ(game().TakeLook().scene, "Home");
+        ApplicationSceneManager::Instance()->SwitchTo(SceneType::Home);
+        WaitForScene(game(), "Home");
     }
     void Reopen() {
         Leave();

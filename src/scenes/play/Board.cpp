@@ -23,6 +23,7 @@ namespace {
 constexpr Vec2 kBoardSize{1024, 1024};
 constexpr float kLetterInset = 50;
 constexpr float kShadowReach = 40;
+constexpr Color kFlatCard = Color::Hex(0xeef1fb);  ///< Theme 0's.
 constexpr float kBarrierInset = 10;
 
 constexpr float kAwayScale = 0.9f;
@@ -80,7 +81,7 @@ BoardNodes AddBoardNodes(Node& parent) {
     // The shadow is even all round, because the card is as often upside down as not.
     kit::Sheet(tray, "Shadow", Insets::All(-kShadowReach)).Add<Image>(skin::Sprite("soft_shadow"), skin::kShadow);
     // Drawn, because the edges of a sprite are jagged while it turns.
-    kit::Sheet(tray, "Card").Add<Image>(GameData::Theme() == 0 ? skin::kFlatCard : skin::kCard, skin::kCardRadius);
+    kit::Sheet(tray, "Card").Add<Image>(GameData::Theme() == 0 ? kFlatCard : skin::kCard, skin::kCardRadius);
     Node& area = kit::Sheet(tray, "LetterArea", Insets::All(kLetterInset));
     return {frame, tray, area, kit::Sheet(area, "Lines"), kit::Sheet(area, "Selection"), kit::Sheet(area, "Letters")};
 }
