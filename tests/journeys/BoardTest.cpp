@@ -4,6 +4,7 @@
 #include "board/trays/LetterTray.h"
 #include "data/GameData.h"
 #include "data/GameInfoHolder.h"
+#include "data/LanguageService.h"
 #include "data/LevelData.h"
 #include "data/Strategy.h"
 #include "engine/PointerInput.h"
@@ -40,6 +41,7 @@ constexpr TextView kRows[] = {u"CATSQ",  //
                               u"ZQGZN",  //
                               u"QZQZQ",  //
                               u"ZUMEZ"};
+const std::vector<Text> kWords{u"CAT", u"DOG", u"HEN", u"EMU"};
 constexpr int kFillers = 18;
 
 Text SavedBoard() {
@@ -58,7 +60,7 @@ protected:
     void SetUp() override {
         ReachHome(game());
         JumpToLevel(Mode::Normal, kLevel);
-        SetWords({u"CAT", u"DOG", u"HEN", u"EMU"});
+        SetWords(kWords);
         prefs().SetText(GameData::SaveLayoutStr(), SavedBoard());
     }
 
@@ -377,6 +379,44 @@ TEST_F(Board, EveryLineReachesTheSunOnceInBothKindsOfFlight) {
         EXPECT_EQ(std::ranges::count(arrivals, true), theme == 0);
         ReachHome(Restart());
         JumpToLevel(Mode::Normal, kLevel + 1);
+    }
+}
+
+TEST_F(Board, AnotherModeGetsNothingOfTheLastBoard) {
+    Open();
+    Find(u"CAT");
+    game().Down(At({4, 1}));
+    Leave();
+    game().Up({});
+
+    JumpToLevel(Mode::Hide, kLevel);
+    ApplicationSceneManager::Instance()->SwitchTo(SceneType::GameHide);
+    WaitForScene(game(), "GameHide");
+    const Text word = game().TakeLook().targets.front();
+    Find(word);
+    EXPECT_THAT(LinedWords(), ElementsAre(word));
+    Leave();
+
+    JumpToLevel(Mode::Normal, kLevel);
+    SetWords(kWords);
+    Open();
+    Find(u"HEN");
+    EXPECT_THAT(game().TakeLook().cells, SizeIs(30));
+    EXPECT_THAT(LinedWords(), ElementsAre(u"CAT", u"HEN"));
+}
+
+TEST_F(Board, TheFirstLevelOfEveryLanguageFitsItsTutorialBoard) {
+    for (int language = kLanguageCount - 1; language >= 0; --language) {
+        LanguageService::SetCurrentLanguage(LanguageType(language));
+        JumpToLevel(Mode::Normal, 1);
+        GameData::SetUnlockLevel(1);
+        prefs().DeleteKey(GuideViewController::FirstPlayLevel1());
+        SCOPED_TRACE(LanguageService::GetLanguageName());
+
+        LetterLayout::Instance()->GetLayoutWay();
+        const int side = LetterLayout::Instance()->IsFourColRow() ? 4 : 5;
+        EXPECT_EQ(LetterLayout::Size(), (GridSize{side, side}));
+        EXPECT_FALSE(prefs().HasKey(GameData::SaveLayoutStr()));
     }
 }
 
