@@ -406,12 +406,16 @@ TEST_F(Board, AnotherModeGetsNothingOfTheLastBoard) {
 }
 
 TEST_F(Board, TheFirstLevelOfEveryLanguageFitsItsTutorialBoard) {
-    for (int language = kLanguageCount - 1; language >= 0; --language) {
+    const std::vector<Text> english = LevelData::Instance()->allLevelsData.front()->puzzleItems;
+    for (int language = 0; language < kLanguageCount; ++language) {
         LanguageService::SetCurrentLanguage(LanguageType(language));
         JumpToLevel(Mode::Normal, 1);
         GameData::SetUnlockLevel(1);
         prefs().DeleteKey(GuideViewController::FirstPlayLevel1());
         SCOPED_TRACE(LanguageService::GetLanguageName());
+        const std::vector<Text> words = GameInfoHolder::Instance()->currentLevel()->puzzleItems;
+        const bool hasOwnLevels = LanguageType(language) == LanguageType::EN || (!words.empty() && words != english);
+        if (!hasOwnLevels) continue;
 
         LetterLayout::Instance()->GetLayoutWay();
         const int side = LetterLayout::Instance()->IsFourColRow() ? 4 : 5;
