@@ -406,16 +406,13 @@ TEST_F(Board, AnotherModeGetsNothingOfTheLastBoard) {
 }
 
 TEST_F(Board, TheFirstLevelOfEveryLanguageFitsItsTutorialBoard) {
-    const std::vector<Text> english = LevelData::Instance()->allLevelsData.front()->puzzleItems;
     for (int language = 0; language < kLanguageCount; ++language) {
         LanguageService::SetCurrentLanguage(LanguageType(language));
+        if (LevelData::Instance()->allLevelsData.empty()) continue;
         JumpToLevel(Mode::Normal, 1);
         GameData::SetUnlockLevel(1);
         prefs().DeleteKey(GuideViewController::FirstPlayLevel1());
         SCOPED_TRACE(LanguageService::GetLanguageName());
-        const std::vector<Text> words = GameInfoHolder::Instance()->currentLevel()->puzzleItems;
-        const bool hasOwnLevels = LanguageType(language) == LanguageType::EN || (!words.empty() && words != english);
-        if (!hasOwnLevels) continue;
 
         LetterLayout::Instance()->GetLayoutWay();
         const int side = LetterLayout::Instance()->IsFourColRow() ? 4 : 5;
