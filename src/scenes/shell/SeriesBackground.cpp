@@ -9,8 +9,9 @@ namespace {
 
 template <class... Args>
 void Enliven(const char* background, Node& (*add)(Node&, Args...), std::type_identity_t<Args>... args) {
-    engine().RegisterTemplate(std::string(BackgroundControl::kTemplateFolder) + background,
-                              [=](Node& stage) { add(stage.Stretch(), args...); });
+    std::string path(BackgroundControl::kTemplateFolder);
+    path.append(background);
+    engine().RegisterTemplate(path, [=](Node& stage) { add(stage.Stretch(), args...); });
 }
 
 void RegisterMovingBackgrounds() {
