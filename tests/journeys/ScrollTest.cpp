@@ -7,6 +7,7 @@
 #include "panels/LetterGridLayout.h"
 #include "support/Journey.h"
 #include "support/JourneyPlay.h"
+#include "support/JourneyScroll.h"
 
 namespace lexmoor {
 namespace {
@@ -21,32 +22,6 @@ constexpr double kUntilAllHasLanded = 4;
 float Clock() { return LetterTrayScroll::Elapsed().value_or(-1); }
 float GridHeight() {
     return LetterTrayScroll::ScrollTweener.IsActive() ? LetterTray::Instance()->node().Position().y : 0;
-}
-
-std::vector<Point> PlaceOf(TextView word) {
-    std::vector<Point> points;
-    const auto cells = LetterTray::WordLetterDic.find(Text(word));
-    if (cells != LetterTray::WordLetterDic.end()) {
-        for (const auto& cell : cells->second) points.push_back(cell->point);
-    }
-    return points;
-}
-
-bool IsInView(const Look& look, const std::vector<Point>& points) {
-    return !points.empty() && std::ranges::all_of(points, [&](Point point) {
-        return std::ranges::any_of(look.cells, [&](const Look::Cell& cell) {
-            return cell.col == point.x && cell.row == point.y && cell.visible;
-        });
-    });
-}
-
-/// Waits until the word's cells have come into the window, and swipes them.
-void SwipeWhenInView(Driver& game, TextView word) {
-    const std::vector<Point> points = PlaceOf(word);
-    if (!game.WaitUntil([&](const Look& look) { return IsInView(look, points); }, LetterTrayScroll::ScrollTime)) {
-        throw std::runtime_error("the word never came into view: " + ToUtf8(word));
-    }
-    game.Swipe(PixelsOf(game.TakeLook(), points));
 }
 
 /// Every cell's letter, place in the grid and state; where they are on the screen moves with the clock.
