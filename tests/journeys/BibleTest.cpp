@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "board/trays/LetterTray.h"
 #include "data/GameData.h"
 #include "data/GameInfoHolder.h"
 #include "engine/ui/Label.h"
+#include "matching/WordGestureReceiver.h"
+#include "matching/lines/GameLine.h"
+#include "matching/lines/LinesController.h"
 #include "panels/bible/LetterGridLayoutBible.h"
 #include "shell/ApplicationSceneManager.h"
 #include "support/Journey.h"
@@ -81,6 +85,24 @@ TEST_F(Bible, AFindSavedInAnotherCasingIsTakenAsItsTarget) {
     Reopen();
     EXPECT_THAT(look().found, testing::ElementsAre(word));
     EXPECT_TRUE(Panel().ChipOf(word)->isReveal);
+}
+
+TEST_F(Bible, AFoundWordIsDrawnOnABoardThatWasMadeAnew) {
+    OpenLevel(game(), Mode::Bible, 9);
+    const Text word = OpenWords(look()).front();
+    SwipeWord(game(), word);
+    game().Wait(kUntilAllHasLanded);
+    const Text before = prefs().GetText(GameData::SaveLayoutStr());
+    prefs().SetText(GameData::SaveLayoutStr(), u"damaged");
+    options.seed = 2;
+    Reopen();
+    ASSERT_NE(prefs().GetText(GameData::SaveLayoutStr()), before);
+
+    ASSERT_EQ(LinesController::LineList.size(), 1u);
+    const auto& cells = LetterTray::WordLetterDic.at(word);
+    const Vec2 middle = (cells.front()->node().WorldPosition() + cells.back()->node().WorldPosition()) / 2;
+    const float halfCell = Distance(cells[0]->node().WorldPosition(), cells[1]->node().WorldPosition()) / 2;
+    EXPECT_LT(Distance(LinesController::LineList.front()->node().WorldBounds().Centre(), middle), halfCell);
 }
 
 TEST_F(Bible, AWordMissingFromItsPassageIsLoggedAndCanStillBeFound) {
