@@ -2,9 +2,12 @@
 
 #include "board/trays/LetterTrayScroll.h"
 #include "data/GameData.h"
+#include "engine/Engine.h"
 #include "matching/MatchedWordHandler.h"
 #include "matching/WordGestureReceiver.h"
+#include "matching/lines/GameLine.h"
 #include "panels/LetterGridLayout.h"
+#include "play/effects/HintParticle.h"
 #include "support/Journey.h"
 #include "support/JourneyPlay.h"
 #include "support/JourneyScroll.h"
@@ -84,14 +87,18 @@ TEST_F(Scroll, TheClockAndTheToolsSurviveARestart) {
     EXPECT_THAT(prefs().GetString(GameData::HintWordSaveKey()), testing::Not(testing::IsEmpty()));
 }
 
-TEST_F(Scroll, AHintPastHalfTimeWinsTimeBackAndOneBeforeDoesNot) {
+// Just after the start the grid has barely come into its window.
+TEST_F(Scroll, AHintOutOfViewMarksAtOnceAndOnePastHalfTimeWinsTimeBack) {
     Open(7);
     GameData::SetFreeHint(0);
     const int coins = look().coins;
-    WaitUntilClock(10);
+    ASSERT_LT(Clock(), 2);
     game().Tap(kHint);
+    EXPECT_TRUE(engine().Root().GetAllInChildren<HintParticle>().empty());
+    EXPECT_EQ(std::ranges::count_if(LetterTray::Instance()->node().GetAllInChildren<GameLine>(), &GameLine::IsRunning),
+              1);
     game().Wait(0.5);
-    EXPECT_NEAR(Clock(), 10.5, 0.1);
+    EXPECT_NEAR(Clock(), 1.9, 0.2);
 
     WaitUntilClock(40);
     game().Tap(kHint);
@@ -129,6 +136,7 @@ TEST_F(Scroll, AWordFoundInTheLastHalfSecondWinsTheLevel) {
     for (Vec2& edge : edges) edge.y += 0.4f * look().cells.front().size;
     game().Swipe(edges);
     EXPECT_TRUE(MatchedWordHandler::levelCompleted());
+    EXPECT_FALSE(LetterTrayScroll::Elapsed()) << "the clock stops with the last find";
     WaitForScene(game(), "GameComplete");
     EXPECT_FALSE(look().Shows(u"Time's up!"));
 }
