@@ -6,6 +6,7 @@
 #include "scenes/TestPanel.h"
 #include "scenes/kit/Pieces.h"
 #include "scenes/play/PlayServices.h"
+#include "scenes/play/ScrollAndBibleScreens.h"
 #include "scenes/play/StraightScreens.h"
 #include "scenes/play/WheelScreens.h"
 #include "scenes/progress/ProgressScreens.h"
@@ -31,6 +32,8 @@ void BuildMainScene(Node& root) {
     BuildHideScreen(scene);
     BuildConnectScreen(scene);
     BuildCrossScreen(scene);
+    BuildScrollScreen(scene);
+    BuildBibleScreen(scene);
     BuildLevelCompleteScreen(scene);
     BuildChapterSelectScreen(scene);
     BuildLevelSelectScreen(scene);
