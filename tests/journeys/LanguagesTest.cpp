@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "screens/chapters/ChapterSelectViewCell.h"
 #include "screens/chapters/WordSetBtn.h"
+#include "screens/complete/CompletedLevelProgress.h"
 #include "support/Journey.h"
 #include "support/JourneyPlay.h"
 #include "support/TestPlatform.h"
@@ -35,17 +36,23 @@ protected:
         EXPECT_THAT(game().TakeEvents().log, testing::Not(testing::Contains(testing::HasSubstr(kMissingKey))));
     }
 
-    /// Tries every name of a chapter and a series in the labels that show them, also those of chapters far ahead. Link
-    /// has the most chapters of the modes that every language plays.
+    /// Tries every name of a chapter and a series in the labels that show it, also those of chapters far ahead: on its
+    /// button, and in the news that it is complete. Link has the most chapters of the modes that every language plays.
     void ExpectEveryNameFits() {
-        Label& chapterName = *engine().Root().GetAllInChildren<ChapterSelectViewCell>().front()->chapterNameText;
-        Label& seriesName = *engine().Root().GetAllInChildren<WordSetBtn>().front()->wordSetNameText;
+        const Node& root = engine().Root();
+        ChapterSelectViewCell& row = *root.GetInChildren<ChapterSelectViewCell>();
+        Label& seriesName = *root.GetInChildren<WordSetBtn>()->wordSetNameText;
+        Label& seriesDone = *root.GetInChildren<CompletedLevelProgress>()->seriesCompletedText;
         GameData::SetCurrentMode(Mode::Link);
         ASSERT_EQ(ChapterData::Table().size(), 30u);
+        const auto fits = [](Label& label, TextView text) { EXPECT_TRUE(label.SetText(text).Fits()) << ToUtf8(text); };
         for (const ChapterRef& chapter : ChapterData::Table()) {
-            EXPECT_TRUE(chapterName.SetText(chapter->package_name).Fits()) << ToUtf8(chapter->package_name);
+            fits(*row.chapterNameText, chapter->package_name);
+            fits(*row.CompleteChapterText,
+                 LanguageService::GetStringByKey("chapter_COMPLETE!", u"", chapter->package_name));
             for (const SeriesRef& series : chapter->wordSeriesInChapter) {
-                EXPECT_TRUE(seriesName.SetText(series->name).Fits()) << ToUtf8(series->name);
+                fits(seriesName, series->name);
+                fits(seriesDone, LanguageService::GetStringByKey("PUZZLES_COMPLETE!", u"", series->name));
             }
         }
     }
