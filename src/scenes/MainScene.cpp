@@ -5,6 +5,7 @@
 #include "scenes/DataManagers.h"
 #include "scenes/TestPanel.h"
 #include "scenes/kit/Pieces.h"
+#include "scenes/play/LinkScreen.h"
 #include "scenes/play/PlayServices.h"
 #include "scenes/play/StraightScreens.h"
 #include "scenes/play/WheelScreens.h"
@@ -31,6 +32,7 @@ void BuildMainScene(Node& root) {
     BuildHideScreen(scene);
     BuildConnectScreen(scene);
     BuildCrossScreen(scene);
+    BuildLinkScreen(scene);
     BuildLevelCompleteScreen(scene);
     BuildChapterSelectScreen(scene);
     BuildLevelSelectScreen(scene);

@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "board/trays/LetterTrayLink.h"
+#include "data/GameData.h"
+#include "data/GameInfoHolder.h"
+#include "matching/MatchedWordHandler.h"
+#include "matching/WordCard.h"
+#include "matching/lines/LinesControllerLink.h"
+#include "panels/link/LetterGridLayoutLink.h"
+#include "play/GameController.h"
+#include "shell/ApplicationSceneManager.h"
+#include "support/Journey.h"
+#include "support/JourneyLink.h"
+#include "support/JourneyPlay.h"
+
+namespace lexmoor {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr int kLevel = 12;
+/// Long enough for a pair's pulse, or a shuffle, to end.
+constexpr double kSettle = 1.5;
+
+LetterGridLayoutLink& Panel() { return *dynamic_cast<LetterGridLayoutLink*>(LetterGridLayout::Instance()); }
+
+size_t Ropes() { return LinesControllerLink::Instance()->ropes().size(); }
+
+std::map<Text, Vec2> Places(const Look& look) {
+    std::map<Text, Vec2> places;
+    for (const Look::Card& card : look.cards) places[card.word] = card.centre;
+    return places;
+}
+
+class Link : public Journey {
+protected:
+    void Open(int level = kLevel) {
+        OpenLevel(game(), Mode::Link, level);
+        ASSERT_EQ(game().TakeLook().scene, "GameLink");
+    }
+
+    void Leave() {
+        ApplicationSceneManager::Instance()->SwitchToHomeScene();
+        game().Wait(0.1);
+    }
+
+    void Return() {
+        game().Wait(kSettle);
+        ApplicationSceneManager::Instance()->SwitchTo(SceneType::GameLink);
+        game().Wait(kSettle);
+    }
+
+    /// A left word and the right word of another pair.
+    std::pair<Text, Text> WrongPair() {
+        const Look look = game().TakeLook();
+        return {look.targets[0], CardOf(look, look.targets[1]).partner};
+    }
+};
+
+TEST_F(Link, APlayerJoinsThePairsThroughAMistakeAShuffleAHintAndARestart) {
+    Open();
+    Look look = game().TakeLook();
+    const size_t pairs = look.targets.size();
+    ASSERT_THAT(look.cards, SizeIs(2 * pairs));
+    for (const Look::Card& card : look.cards) {
+        EXPECT_EQ(CardOf(look, card.partner).partner, card.word);
+        EXPECT_EQ(card.side == "left", std::ranges::count(look.targets, card.word) == 1);
+    }
+
+    const auto [left, wrongRight] = WrongPair();
+    game().TakeEvents();
+    DragCard(game(), left, wrongRight);
+    EXPECT_THAT(game().TakeEvents().sounds, Contains("word_wrong"));
+    EXPECT_THAT(game().TakeLook().found, IsEmpty());
+    game().Wait(0.1);
+    EXPECT_NE(Panel().leftDic.at(left)->face->Position(), Vec2()) << "it shakes";
+
+    // From the right column to the left one counts the same.
+    DragCard(game(), CardOf(game().TakeLook(), look.targets[0]).partner, look.targets[0]);
+    EXPECT_THAT(game().TakeEvents().sounds, Contains("word_right"));
+    EXPECT_EQ(Ropes(), 0u) << "the rope waits for the pulse";
+    game().Wait(kSettle);
+    EXPECT_THAT(game().TakeLook().found, ElementsAre(look.targets[0]));
+    EXPECT_EQ(Ropes(), 1u);
+
+    const std::string orderBefore = prefs().GetString(GameData::LinkOrderSaveKey());
+    game().Tap("UIViewController.ShuffleWord");
+    game().Wait(0.1);
+    EXPECT_GT(GameController::io, 0);
+    EXPECT_EQ(Ropes(), 0u);
+    game().Wait(kSettle);
+    EXPECT_EQ(GameController::io, 0);
+    EXPECT_EQ(Ropes(), 1u) << "the found pair gets its rope back in its new rows";
+    const std::string orderAfter = prefs().GetString(GameData::LinkOrderSaveKey());
+    EXPECT_TRUE(LinkOrder::Read(orderAfter, static_cast<int>(pairs)));
+
+    const int coins = game().TakeLook().coins;
+    game().Tap("UIViewController.TakeTheHint");
+    game().Wait(kSettle);
+    look = game().TakeLook();
+    EXPECT_THAT(look.found, SizeIs(2));
+    EXPECT_LT(look.coins, coins);
+    EXPECT_EQ(Ropes(), 2u);
+
+    const std::map<Text, Vec2> places = Places(look);
+    Restart();
+    ReachHome(game());
+    Return();
+    const Look again = game().TakeLook();
+    EXPECT_EQ(Places(again), places);
+    EXPECT_THAT(again.found, ElementsAreArray(look.found));
+    EXPECT_EQ(Ropes(), 2u);
+    EXPECT_EQ(prefs().GetString(GameData::LinkOrderSaveKey()), orderAfter);
+
+    WinLevel(game(), PairCards);
+    EXPECT_FALSE(prefs().HasKey(GameData::LinkOrderSaveKey())) << "the next level draws its own order";
+}
+
+TEST_F(Link, ReleasingAnywhereButOnAnOpenPartnerOnlyClearsTheDrag) {
+    Open();
+    const Look look = game().TakeLook();
+    PairCards(game(), look.targets[0]);
+    game().Wait(kSettle);
+    game().TakeEvents();
+
+    const Look::Card& open = CardOf(look, look.targets[1]);
+    const Vec2 gap{(open.centre.x + CardOf(look, open.partner).centre.x) / 2, open.centre.y};
+    const std::vector<std::pair<Text, std::optional<Text>>> drags{
+        {look.targets[1], look.targets[2]},                         // the same column
+        {look.targets[1], look.targets[1]},                         // the same card
+        {look.targets[1], std::nullopt},                            // the gap between the columns
+        {CardOf(look, look.targets[0]).partner, look.targets[1]},   // a found card
+        {look.targets[1], CardOf(look, look.targets[0]).partner}};  // the partner of a found card
+    for (const auto& [from, to] : drags) {
+        SCOPED_TRACE(ToUtf8(from));
+        if (to) {
+            DragCard(game(), from, *to);
+        } else {
+            game().Swipe({CardOf(look, from).centre, gap});
+        }
+        EXPECT_THAT(game().TakeEvents().sounds, Not(Contains("word_wrong")));
+        EXPECT_THAT(game().TakeLook().found, ElementsAre(look.targets[0]));
+        EXPECT_EQ(LetterTrayLink::FirstEntry(), nullptr);
+    }
+}
+
+TEST_F(Link, LeavingDuringAShuffleOrAPulseLeavesTheBoardFree) {
+    Open();
+    const Look look = game().TakeLook();
+    const std::pair<const char*, std::function<void()>> movers[] = {
+        {"a shuffle", [&] { game().Tap("UIViewController.ShuffleWord"); }},
+        {"a pair's pulse", [&] { PairCards(game(), look.targets[0]); }}};
+    for (const auto& [name, startMoving] : movers) {
+        SCOPED_TRACE(name);
+        startMoving();
+        game().Wait(0.1);
+        ASSERT_GT(GameController::io, 0);
+        Leave();
+        EXPECT_EQ(GameController::io, 0);
+        Return();
+    }
+    EXPECT_EQ(Ropes(), 1u) << "the pair that was pulsing is joined on return";
+    game().Tap("UIViewController.TakeTheHint");
+    game().Wait(kSettle);
+    EXPECT_THAT(game().TakeLook().found, SizeIs(2));
+}
+
+TEST_F(Link, AStoredOrderThatDoesNotFitTheLevelIsDrawnAgain) {
+    Open();
+    const int pairs = static_cast<int>(game().TakeLook().targets.size());
+    for (const char* stored : {"0;1;2;3;3;2;1;0;4", "0;0;1;1;2;2;3;3", "a;b", ""}) {
+        SCOPED_TRACE(stored);
+        Leave();
+        prefs().SetString(GameData::LinkOrderSaveKey(), stored);
+        Return();
+
+        EXPECT_TRUE(LinkOrder::Read(prefs().GetString(GameData::LinkOrderSaveKey()), pairs));
+        std::set<float> rows;
+        for (const Look::Card& card : game().TakeLook().cards) rows.insert(card.centre.y);
+        EXPECT_THAT(rows, SizeIs(pairs)) << "every card has a row of its own in its column";
+    }
+}
+
+}  // namespace
+}  // namespace lexmoor
