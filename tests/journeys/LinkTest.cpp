@@ -3,11 +3,14 @@
 #include "board/trays/LetterTrayLink.h"
 #include "data/GameData.h"
 #include "data/GameInfoHolder.h"
+#include "data/Strategy.h"
 #include "matching/MatchedWordHandler.h"
 #include "matching/WordCard.h"
 #include "matching/lines/LinesControllerLink.h"
 #include "panels/link/LetterGridLayoutLink.h"
 #include "play/GameController.h"
+#include "play/tutorials/GuideViewController.h"
+#include "play/tutorials/LinkModeGuide.h"
 #include "shell/ApplicationSceneManager.h"
 #include "support/Journey.h"
 #include "support/JourneyLink.h"
@@ -63,8 +66,12 @@ protected:
 };
 
 TEST_F(Link, APlayerJoinsThePairsThroughAMistakeAShuffleAHintAndARestart) {
-    Open();
+    options.prefs = {{segment::kEnglishLinkModeUser, 1}, {"current_unlock_level", 8}, {"Link_First_Play_Level_1", 1}};
+    ReachHome(game());
+    TapWhenReady(game(), "HomeViewManager.Play", static_cast<int>(Mode::Link));
+    game().Wait(kSettle);
     Look look = game().TakeLook();
+    ASSERT_EQ(look.scene, "GameLink");
     const size_t pairs = look.targets.size();
     ASSERT_THAT(look.cards, SizeIs(2 * pairs));
     for (const Look::Card& card : look.cards) {
@@ -184,6 +191,41 @@ TEST_F(Link, AStoredOrderThatDoesNotFitTheLevelIsDrawnAgain) {
         for (const Look::Card& card : game().TakeLook().cards) rows.insert(card.centre.y);
         EXPECT_THAT(rows, SizeIs(pairs)) << "every card has a row of its own in its column";
     }
+}
+
+TEST_F(Link, TheFirstLevelTeachesOnePairAtATime) {
+    ReachHome(game());
+    JumpToLevel(Mode::Link, 1);
+    prefs().DeleteKey(GuideViewController::FirstPlayLevel1());
+    Return();
+    Look look = game().TakeLook();
+    ASSERT_EQ(look.guide, "LinkModeGuide");
+    EXPECT_TRUE(look.Shows(u"Match words on the left to words on the right."));
+    // The first tap anywhere only moves on to the first pair.
+    PairCards(game(), look.targets[0]);
+    EXPECT_THAT(game().TakeLook().found, IsEmpty());
+
+    const Node& panel = *GuideViewController::Instance()->node().Child(0).Get<LinkModeGuide>()->panel;
+    for (size_t pair = 0; pair < LinkModeGuide::tipContent.size(); ++pair) {
+        SCOPED_TRACE(pair);
+        look = game().TakeLook();
+        EXPECT_TRUE(look.Shows(LinkModeGuide::tipContent[pair]));
+        if (pair + 1 < look.targets.size()) {
+            PairCards(game(), look.targets[pair + 1]);
+            EXPECT_THAT(game().TakeLook().found, SizeIs(pair)) << "only the pair of the tip can be joined";
+        }
+        game().Down(CardOf(look, look.targets[pair]).centre);
+        EXPECT_FALSE(panel.IsActive()) << "the finger is down";
+        game().Up(CardOf(look, look.targets[pair]).centre);
+        EXPECT_TRUE(panel.IsActive());
+
+        PairCards(game(), look.targets[pair]);
+        game().Wait(kSettle);
+        EXPECT_THAT(game().TakeLook().found, SizeIs(pair + 1));
+    }
+    EXPECT_EQ(game().TakeLook().guide, std::nullopt);
+    EXPECT_TRUE(prefs().HasKey(GuideViewController::FirstPlayLevel1()));
+    game().WaitUntil([](const Look& seen) { return seen.scene == "GameComplete"; });
 }
 
 }  // namespace

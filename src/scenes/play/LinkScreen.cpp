@@ -9,6 +9,8 @@
 #include "matching/lines/LinesControllerLink.h"
 #include "panels/link/LetterGridLayoutLink.h"
 #include "play/GridPlayView.h"
+#include "play/tutorials/LinkGuideTrigger.h"
+#include "play/tutorials/LinkModeGuide.h"
 #include "scenes/kit/Pieces.h"
 #include "scenes/play/Board.h"
 #include "scenes/play/PlayScreen.h"
@@ -68,6 +70,48 @@ void BuildRope(Node& node) {
     node.Add<RepeatRope>().img = &kit::Sheet(node, "Twist").Add<Image>(skin::Sprite("rope"));
 }
 
+// The tutorial
+
+constexpr Color kShade = Color::Hex(0x10142e, 0.6f);
+constexpr kit::Spot kTipSpot{{0, -250}, {920, 150}, anchor::kTop};
+constexpr float kTipFontSize = 48;
+constexpr Vec2 kHandSize{150, 180};
+/// The tip of the hand's finger, in its sprite.
+constexpr Vec2 kFingerTip{0.36f, 0.96f};
+constexpr float kMarkerReach = 14;
+
+Node& AddMarker(Node& parent, std::string name) {
+    Node& marker = kit::Box(parent, std::move(name), {.size = kCardSize + Vec2{2, 2} * kMarkerReach});
+    marker.Add<Canvas>(layer::kTutorialFront);
+    marker.Add<Image>(skin::Sprite("rounded_outline"), skin::kGold).SetBorderScale(0.8f);
+    return marker;
+}
+
+void BuildLinkGuide(Node& node) {
+    // First, because it names the view.
+    auto& guide = node.Add<LinkModeGuide>();
+    node.Stretch().Add<Canvas>(layer::kTutorialShade);
+    kit::Sheet(node, "Shade").Add<Image>(kShade, 0);
+    guide.leftGuide = &AddMarker(node, "LeftMarker");
+    guide.rightGuide = &AddMarker(node, "RightMarker");
+
+    Node& panel = kit::Sheet(node, "Panel");
+    panel.Add<Canvas>(layer::kTutorialFront);
+    guide.panel = &panel;
+    Node& tip = kit::Card(panel, "Tip", kTipSpot);
+    guide.tipText = &kit::InkText(tip, {.size = kTipSpot.size - Vec2{60, 30}}, kTipFontSize).SetWrap(true);
+    guide.line = &panel.AddChild("Rope").SetPivot(anchor::kLeft).SetSize({0, LinkModeGuide::kRopeHeight});
+    const float ropeInset = (LinkModeGuide::kRopeHeight - kRopeHeight) / 2;
+    kit::Sheet(*guide.line, "Twist", {0, ropeInset, 0, ropeInset}).Add<Image>(skin::Sprite("rope"), skin::kGold);
+    guide.finger = &kit::Box(panel, "Hand", {.size = kHandSize}).SetPivot(kFingerTip);
+    guide.fingerImage = &guide.finger->Add<Image>(skin::Sprite("hand"));
+
+    Node& start = kit::Sheet(node, "Start");
+    start.Add<Canvas>(layer::kTutorialFront + 1);
+    start.Add<Button>().Bind("LinkModeGuide.OnPanelClick", &guide, &LinkModeGuide::OnPanelClick);
+    guide.panelBtn = &start;
+}
+
 }  // namespace
 
 void BuildLinkScreen(MainScene& scene) {
@@ -94,7 +138,8 @@ void BuildLinkScreen(MainScene& scene) {
     tray.Line = &cards.AddChild("Line").SetPivot(anchor::kLeft).SetActive(false);
     tray.Line->Add<Image>(kDragLineColor, kFullyRound);
 
-    AddPlayView<PlayGameViewLink>(screen, {gamePanel, cards, nullptr, panel});
+    auto& view = AddPlayView<PlayGameViewLink>(screen, {gamePanel, cards, nullptr, panel});
+    view.node().Add<LinkGuideTrigger>().guideTemplate = BuildLinkGuide;
 }
 
 }  // namespace lexmoor
