@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "data/GameInfoHolder.h"
 #include "data/Strategy.h"
+#include "engine/ui/Image.h"
 #include "matching/MatchedWordHandler.h"
 #include "matching/WordCard.h"
 #include "matching/lines/LinesControllerLink.h"
@@ -33,6 +34,15 @@ constexpr double kSettle = 1.5;
 LetterGridLayoutLink& Panel() { return *dynamic_cast<LetterGridLayoutLink*>(LetterGridLayout::Instance()); }
 
 size_t Ropes() { return LinesControllerLink::Instance()->ropes().size(); }
+
+/// Where a rope begins and ends on screen, against the eyelets of the cards that it should join.
+void ExpectRopeJoins(const RepeatRope& rope, const WordCard& first, const WordCard& second) {
+    const Node& node = rope.node();
+    const Rect rect = node.LocalRect();
+    const auto near = [](Vec2 a, Vec2 b) { return Distance(a, b) < 0.01f; };
+    EXPECT_TRUE(near(node.ToWorld({rect.min.x, rect.Centre().y}), first.highlight->node().WorldPosition()));
+    EXPECT_TRUE(near(node.ToWorld({rect.max.x, rect.Centre().y}), second.highlight->node().WorldPosition()));
+}
 
 std::map<Text, Vec2> Places(const Look& look) {
     std::map<Text, Vec2> places;
@@ -93,7 +103,12 @@ TEST_F(Link, APlayerJoinsThePairsThroughAMistakeAShuffleAHintAndARestart) {
     EXPECT_EQ(Ropes(), 0u) << "the rope waits for the pulse";
     game().Wait(kSettle);
     EXPECT_THAT(game().TakeLook().found, ElementsAre(look.targets[0]));
-    EXPECT_EQ(Ropes(), 1u);
+    ASSERT_EQ(Ropes(), 1u);
+    const WordCard& leftCard = *Panel().leftDic.at(look.targets[0]);
+    const WordCard& rightCard = *Panel().GetWordCard(leftCard.Index, false);
+    ExpectRopeJoins(*LinesControllerLink::Instance()->ropes()[0], rightCard, leftCard);
+    EXPECT_EQ(LinesControllerLink::Instance()->ropes()[0]->img->GetColor(),
+              LinesControllerLink::ColorOf(leftCard.Index));
 
     const std::string orderBefore = prefs().GetString(GameData::LinkOrderSaveKey());
     game().Tap("UIViewController.ShuffleWord");
@@ -102,7 +117,8 @@ TEST_F(Link, APlayerJoinsThePairsThroughAMistakeAShuffleAHintAndARestart) {
     EXPECT_EQ(Ropes(), 0u);
     game().Wait(kSettle);
     EXPECT_EQ(GameController::io, 0);
-    EXPECT_EQ(Ropes(), 1u) << "the found pair gets its rope back in its new rows";
+    ASSERT_EQ(Ropes(), 1u) << "the found pair gets its rope back in its new rows";
+    ExpectRopeJoins(*LinesControllerLink::Instance()->ropes()[0], leftCard, rightCard);
     const std::string orderAfter = prefs().GetString(GameData::LinkOrderSaveKey());
     EXPECT_TRUE(LinkOrder::Read(orderAfter, static_cast<int>(pairs)));
 

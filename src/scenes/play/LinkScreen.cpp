@@ -77,7 +77,7 @@ constexpr kit::Spot kTipSpot{{0, -250}, {920, 150}, anchor::kTop};
 constexpr float kTipFontSize = 48;
 constexpr Vec2 kHandSize{150, 180};
 /// The tip of the hand's finger, in its sprite.
-constexpr Vec2 kFingerTip{0.36f, 0.96f};
+constexpr Vec2 kFingerTip{0.36f, 0.95f};
 constexpr float kMarkerReach = 14;
 
 Node& AddMarker(Node& parent, std::string name) {
@@ -118,6 +118,8 @@ void BuildLinkScreen(MainScene& scene) {
     Node& screen = AddPlayScreen<Mode::Link>(scene);
     Node& gamePanel = AddGamePanel(screen);
     gamePanel.Add<MatchedWordHandler>();
+    // It keeps the run of finds, which each joined pair lengthens.
+    gamePanel.Add<PickupedLetterHandlerLink>(Mode::Link);
 
     Node& cards = kit::Sheet(gamePanel, "Cards", {0, kColumnsInset, 0, kColumnsInset});
     auto& tray = cards.Add<LetterTrayLink>();
