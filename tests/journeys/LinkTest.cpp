@@ -217,6 +217,9 @@ TEST_F(Link, TheFirstLevelTeachesOnePairAtATime) {
     Look look = game().TakeLook();
     ASSERT_EQ(look.guide, "LinkModeGuide");
     EXPECT_TRUE(look.Shows(u"Match words on the left to words on the right."));
+    game().Back();
+    game().Wait(kSettle);
+    EXPECT_EQ(game().TakeLook().scene, "GameLink") << "the tutorial keeps the player on its level";
     // The first tap anywhere only moves on to the first pair.
     PairCards(game(), look.targets[0]);
     EXPECT_THAT(game().TakeLook().found, IsEmpty());

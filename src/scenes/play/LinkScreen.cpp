@@ -15,6 +15,7 @@
 #include "scenes/play/Board.h"
 #include "scenes/play/PlayScreen.h"
 #include "scenes/play/WordPanel.h"
+#include "shell/ApplicationController.h"
 
 namespace lexmoor {
 namespace {
@@ -91,6 +92,8 @@ void BuildLinkGuide(Node& node) {
     // First, because it names the view.
     auto& guide = node.Add<LinkModeGuide>();
     node.Stretch().Add<Canvas>(layer::kTutorialShade);
+    // Leaving would strand the tutorial over another screen.
+    node.Add<DisableApplicationEscape>();
     kit::Sheet(node, "Shade").Add<Image>(kShade, 0);
     guide.leftGuide = &AddMarker(node, "LeftMarker");
     guide.rightGuide = &AddMarker(node, "RightMarker");

@@ -42,7 +42,7 @@ void AddPages(const std::string& name, int level) {
 
 const bool kLink = [] {
     AddPages("four-pairs", 12);
-    AddPages("seven-pairs", 204);
+    AddPages("seven-pairs", 2397);
     return true;
 }();
 
