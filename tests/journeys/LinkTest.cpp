@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "data/GameInfoHolder.h"
 #include "data/Strategy.h"
+#include "engine/PointerInput.h"
 #include "engine/ui/Image.h"
 #include "matching/MatchedWordHandler.h"
 #include "matching/WordCard.h"
@@ -170,6 +171,37 @@ TEST_F(Link, ReleasingAnywhereButOnAnOpenPartnerOnlyClearsTheDrag) {
         EXPECT_THAT(game().TakeLook().found, ElementsAre(look.targets[0]));
         EXPECT_EQ(LetterTrayLink::FirstEntry(), nullptr);
     }
+}
+
+TEST_F(Link, TheLineFollowsTheFingerAndSnapsToACardOfTheOtherColumn) {
+    Open();
+    const Look look = game().TakeLook();
+    const Look::Card& left = CardOf(look, look.targets[0]);
+    const Look::Card& right = CardOf(look, left.partner);
+    const Node& line = *dynamic_cast<LetterTrayLink*>(LetterTray::Instance())->Line;
+    const auto lineEnd = [&line] { return line.ToWorld({line.LocalRect().max.x, line.LocalRect().Centre().y}); };
+
+    game().Down(left.centre);
+    const Vec2 below{(left.centre.x + right.centre.x) / 2, left.centre.y + 60};
+    game().Move(below);
+    game().Wait(0.05);
+    ASSERT_TRUE(line.IsActive());
+    EXPECT_LT(line.Rotation(), 0) << "the finger is below the card";
+    EXPECT_LT(Distance(lineEnd(), engine().Pointer().WorldPosition()), 0.01f);
+
+    game().Move(right.centre);
+    game().Wait(0.05);
+    EXPECT_LT(Distance(lineEnd(), Panel().rightDic.at(right.word)->highlight->node().WorldPosition()), 0.01f);
+    EXPECT_TRUE(Panel().rightDic.at(right.word)->frame->node().IsActive());
+    game().Up(right.centre);
+    EXPECT_FALSE(line.IsActive());
+
+    // While the pair pulses, no card takes a press.
+    PairCards(game(), look.targets[1]);
+    EXPECT_THAT(game().TakeLook().found, SizeIs(1));
+    game().Wait(kSettle);
+    PairCards(game(), look.targets[1]);
+    EXPECT_THAT(game().TakeLook().found, SizeIs(2));
 }
 
 TEST_F(Link, LeavingDuringAShuffleOrAPulseLeavesTheBoardFree) {
