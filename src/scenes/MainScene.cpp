@@ -5,6 +5,7 @@
 #include "scenes/DataManagers.h"
 #include "scenes/TestPanel.h"
 #include "scenes/kit/Pieces.h"
+#include "scenes/play/LinkScreen.h"
 #include "scenes/play/PlayServices.h"
 #include "scenes/play/ScrollAndBibleScreens.h"
 #include "scenes/play/StraightScreens.h"
@@ -34,6 +35,7 @@ void BuildMainScene(Node& root) {
     BuildCrossScreen(scene);
     BuildScrollScreen(scene);
     BuildBibleScreen(scene);
+    BuildLinkScreen(scene);
     BuildLevelCompleteScreen(scene);
     BuildChapterSelectScreen(scene);
     BuildLevelSelectScreen(scene);
