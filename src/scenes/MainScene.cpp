@@ -4,6 +4,7 @@
 #include "scenes/DailyGift.h"
 #include "scenes/DataManagers.h"
 #include "scenes/TestPanel.h"
+#include "scenes/dialogs/Dialogs.h"
 #include "scenes/kit/Pieces.h"
 #include "scenes/play/PlayServices.h"
 #include "scenes/play/StraightScreens.h"
@@ -36,6 +37,10 @@ void BuildMainScene(Node& root) {
     BuildLevelSelectScreen(scene);
     BuildCalendarScreen(scene);
     BuildDailyGift(scene);
+    BuildSettingsDialogs(scene);
+    BuildDictionaries(scene);
+    BuildFreeCoinOffers(scene);
+    BuildRateAndUpdate(scene);
     AddDeveloperTools(root);
 }
 
