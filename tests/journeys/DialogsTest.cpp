@@ -160,6 +160,20 @@ TEST_F(Dialogs, TheMeaningsOfTheWordsFoundInALevel) {
     game().Wait(kPopupSeconds);
     EXPECT_THAT(Popups(), IsEmpty());
     EXPECT_EQ(game().TakeLook().scene, "GameConnect");
+
+    // And once more on the level-complete screen, with every word.
+    WinLevel(game(), FindOnWheel);
+    TapWhenReady(game(), "UIViewController.OpenDictionary");
+    game().Wait(kPopupSeconds);
+    EXPECT_THAT(Popups(), ElementsAre("DictionaryViewController"));
+    EXPECT_TRUE(game().TakeLook().Shows(ToUpper(words[0])));
+}
+
+TEST_F(Dialogs, TheLevelCompleteScreenOffersMeaningsOnlyWhereThereAreSome) {
+    OpenLevel(game(), Mode::Normal, 12);
+    WinLevel(game());
+    game().Wait(3);
+    EXPECT_FALSE(HasButton("UIViewController.OpenDictionary"));
 }
 
 TEST_F(Dialogs, BonusWordsAndTheirMeaningsAndTheBackKeyThroughStackedPopups) {
