@@ -120,6 +120,16 @@ const bool kAdded = [] {
             });
         }
     }
+    // The dialogs keep their size on other screens' shapes.
+    for (const auto& [shape, size] : {std::pair{"tall", Vec2{540, 1170}}, std::pair{"wide", Vec2{768, 1024}}}) {
+        for (const auto& [name, script] :
+             {std::pair{"settings-home", &SettingsAtHome}, std::pair{"bonus-words", &BonusWords}}) {
+            Page(Format("dialogs/{0}-{1}", name, shape), [size, script = script](Shoot& shoot) {
+                shoot.options.size = size;
+                script(shoot);
+            });
+        }
+    }
     return true;
 }();
 
