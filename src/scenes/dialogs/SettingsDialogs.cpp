@@ -28,11 +28,21 @@ constexpr std::array<std::u16string_view, kLanguageCount> kOwnNames{
     u"Português", u"Polski",  u"Svenska",  u"Čeština", u"Magyar",   u"日本語",     u"Suomi",
     u"Norsk",     u"Русский", u"ไทย",      u"हिन्दी",   u"العربية"};
 
+/// Which way a dialog reads. In Arabic the rows run from the right.
+struct Side {
+    bool mirrored;
+
+    Vec2 Start() const { return mirrored ? anchor::kRight : anchor::kLeft; }
+    Vec2 End() const { return mirrored ? anchor::kLeft : anchor::kRight; }
+    /// From the start towards the end.
+    float Inwards(float distance) const { return mirrored ? -distance : distance; }
+};
+
 /// A track that shows its state by its picture, with the knob at the end that the state is at.
-UISwitchButton& SwitchFace(Node& parent) {
+UISwitchButton& SwitchFace(Node& parent, Side side) {
     constexpr Vec2 kTrack{160, 88};
-    constexpr float kKnobTravel = 36;
-    Node& face = Box(parent, "Switch", {{-(30 + kTrack.x / 2), 0}, kTrack, anchor::kRight});
+    const float kKnobTravel = side.Inwards(36);
+    Node& face = Box(parent, "Switch", {{side.Inwards(-(30 + kTrack.x / 2)), 0}, kTrack, side.End()});
     auto& look = face.Add<UISwitchButton_1>();
     const auto state = [&](std::string_view track, float knobX) -> Node& {
         Node& node = Sheet(face, std::string(track));
@@ -52,12 +62,13 @@ struct SwitchRow {
     void (SettingView::*tap)();
 };
 
-UISwitchButton& AddSwitchRow(Node& list, SettingView& view, const SwitchRow& row) {
+UISwitchButton& AddSwitchRow(Node& list, SettingView& view, Side side, const SwitchRow& row) {
     Node& node = Box(list, "Row", {{}, {kRowWidth, kSwitchRowHeight}});
     Shape(node, {{}, {kRowWidth, 124}}, skin::kWell, 36);
-    Sprite(node, row.icon, {{80, 0}, {80, 80}, anchor::kLeft}, skin::kInk);
-    Say(InkText(node, {{150 + 210, 0}, {420, 80}, anchor::kLeft}, 50).SetAlignment(anchor::kLeft), row.name);
-    UISwitchButton& look = SwitchFace(node);
+    Sprite(node, row.icon, {{side.Inwards(80), 0}, {80, 80}, side.Start()}, skin::kInk);
+    Say(InkText(node, {{side.Inwards(150 + 210), 0}, {420, 80}, side.Start()}, 50).SetAlignment(side.Start()),
+        row.name);
+    UISwitchButton& look = SwitchFace(node, side);
     MakeButton(look.node()).Bind(Format("SettingView.{0}", row.handler), &view, row.tap);
     return look;
 }
@@ -71,7 +82,7 @@ void AddLink(Node& list, SettingView& view, std::string_view icon, const Phrase&
 
 /// The home screen's form has the language link. Elsewhere a level may be in play, whose finds and win would be saved
 /// under the new language.
-Node& BuildSettingsDialog(MainScene& scene, bool atHome) {
+Node& BuildSettingsDialog(MainScene& scene, bool atHome, Side side) {
     const bool support = SupportMail::HasAddress();
     const bool privacy = SettingView::HasPrivacyPolicy();
     const int links = support + atHome + privacy;
@@ -87,10 +98,10 @@ Node& BuildSettingsDialog(MainScene& scene, bool atHome) {
     auto& view = list.Add<SettingView>();
     view.settingViewController = &controller;
     view.soundBtn = &AddSwitchRow(
-        list, view, {"icon_sound", {"settings_sound", u"Sound"}, "ChangeSound", &SettingView::ChangeSound});
+        list, view, side, {"icon_sound", {"settings_sound", u"Sound"}, "ChangeSound", &SettingView::ChangeSound});
     view.musicBtn = &AddSwitchRow(
-        list, view, {"icon_music", {"settings_music", u"Music"}, "ChangeMusic", &SettingView::ChangeMusic});
-    view.NotificationBtn = &AddSwitchRow(list, view,
+        list, view, side, {"icon_music", {"settings_music", u"Music"}, "ChangeMusic", &SettingView::ChangeMusic});
+    view.NotificationBtn = &AddSwitchRow(list, view, side,
                                          {"icon_bell",
                                           {"settings_reminder", u"Daily reminder"},
                                           "ChangeNotification",
@@ -153,10 +164,11 @@ Node& BuildLanguageDialog(MainScene& scene) {
 }  // namespace
 
 void BuildSettingsDialogs(MainScene& scene) {
-    Node& atHome = BuildSettingsDialog(scene, true);
-    Node& elsewhere = BuildSettingsDialog(scene, false);
-    // The frame mirrors itself in Arabic, so both languages' slots share one dialog.
-    scene.hud.settingPage = {&atHome, &elsewhere, &atHome, &elsewhere};
+    for (const bool mirrored : {false, true}) {
+        for (const bool awayFromHome : {false, true}) {
+            scene.hud.settingPage[2 * mirrored + awayFromHome] = &BuildSettingsDialog(scene, !awayFromHome, {mirrored});
+        }
+    }
     scene.hud.LanguageDialogObj = &BuildLanguageDialog(scene);
 }
 

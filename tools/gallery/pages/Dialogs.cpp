@@ -120,6 +120,10 @@ const bool kAdded = [] {
             });
         }
     }
+    Page("dialogs/settings-arabic", [](Shoot& shoot) {
+        shoot.options.systemLanguage = "ar";
+        SettingsAtHome(shoot);
+    });
     // The dialogs keep their size on other screens' shapes.
     for (const auto& [shape, size] : {std::pair{"tall", Vec2{540, 1170}}, std::pair{"wide", Vec2{768, 1024}}}) {
         for (const auto& [name, script] :
