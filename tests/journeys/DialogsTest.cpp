@@ -87,7 +87,10 @@ TEST_F(Dialogs, TheSwitchesSilenceTheGameAndSurviveARestart) {
 TEST_F(Dialogs, LinksShowOnlyWithAnAddressAndTheLanguageOnlyAtHome) {
     options.settings.privacyUrl = "https://example.org/privacy";
     OpenLevel(game(), Mode::Normal, 12);
-    OpenSettings();
+    TapWhenReady(game(), kSettings);
+    game().Tap("SettingViewController.CloseView");
+    game().Wait(kPopupSeconds);
+    EXPECT_THAT(Popups(), ElementsAre("SettingViewController")) << "a close while it opens is ignored";
     EXPECT_FALSE(HasButton("SettingView.GetSupport")) << "there is no support address";
     EXPECT_FALSE(HasButton("SettingView.OpenLanguageDialog")) << "a level is in play";
     game().Tap("SettingView.PrivacyPolicy");
@@ -144,6 +147,21 @@ TEST_F(Dialogs, TheMeaningsOfTheWordsFoundInALevel) {
         FindOnWheel(game(), words[index]);
         game().Wait(1.5);
     }
+    // A square of a found word explains that word.
+    const Look board = game().TakeLook();
+    for (const Look::Button& square : board.buttons) {
+        if (square.action != "GameLetterGridCell.ShowWordExplanationAcrossThisGrid") continue;
+        game().TapAt(square.bounds.Centre());
+        if (!Popups().empty()) break;
+    }
+    game().Wait(kPopupSeconds);
+    EXPECT_THAT(Popups(), ElementsAre("SimpleDictionaryViewController"));
+    const Look explained = game().TakeLook();
+    EXPECT_TRUE(explained.Shows(ToUpper(words[0])) || explained.Shows(ToUpper(words[1])));
+    EXPECT_TRUE(explained.Shows(u"1.("));
+    game().Back();
+    game().Wait(kPopupSeconds);
+
     TapWhenReady(game(), "PlayGameView.OpenDictionary");
     game().Wait(kPopupSeconds);
     EXPECT_THAT(Popups(), ElementsAre("DictionaryViewController"));
@@ -255,6 +273,12 @@ TEST_F(UpdateDialogs, AForcedUpdateCannotBeClosed) {
     game().Wait(kPopupSeconds);
     EXPECT_THAT(Outside("link"), testing::SizeIs(1));
     EXPECT_THAT(Popups(), ElementsAre("UpdateDialogController"));
+    EXPECT_EQ(prefs().GetInt(GameConfig::VersionRemindCount), 1);
+
+    prefs().SetInt(GameConfig::VersionRemindCount, 100);
+    Restart();
+    Launch();
+    EXPECT_THAT(Popups(), IsEmpty()) << "it has been shown a hundred times";
 }
 
 /// The PATH holds a stand-in mail program, which writes down its arguments, and the game's mail goes to it.
