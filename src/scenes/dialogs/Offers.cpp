@@ -26,7 +26,8 @@ void BuildFreeCoinIcon(MainScene& scene) {
     Node& icon = Sheet(face, "Icon");
     auto& entrance = face.Add<RewardEntrance>();
     entrance.Obj = &icon;
-    entrance.rt = &Box(icon, "CoinStart", {{}, {80, 80}});
+    // Beside the icon, which is hidden while the video plays and until the next has loaded.
+    entrance.rt = &Box(face, "CoinStart", {{}, {80, 80}});
     entrance.coinTemplate = FlyingCoin;
     entrance.coinTarget = scene.hud.coinTarget;
     Button& button = DiscButton(icon, "free_coins", {{}, {140, 140}});

@@ -59,6 +59,7 @@ void DictionaryViewController::OnOpen() {
         SetCurIndicator(indicatorList.front());
     }
     CurLookupWordText->SetText(lookupWords.empty() ? Text() : ToUpper(lookupWords.front()));
+    CancelCall("InitMeaning");
     CallLater("InitMeaning", kMeaningDelaySeconds, &DictionaryViewController::InitMeaning);
     UpdateBtnForIndex();
 }

@@ -28,6 +28,7 @@ void SimpleDictionaryViewController::OnOpen() {
         singleText->SetText(ToUpper(lookupWords.front()));
     }
     lookupThisWord(0);
+    CancelCall("enableScrollRect");
     CallLater("enableScrollRect", kScrollDelaySeconds, [this] { explanationScrollRect->SetEnabled(true); });
 }
 

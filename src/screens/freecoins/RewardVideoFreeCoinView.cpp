@@ -41,6 +41,7 @@ std::optional<float> RewardVideoFreeCoinView::CoinX(int amount) {
 }
 
 void RewardVideoFreeCoinView::OnOpen() {
+    CancelCall("CloseAnyway");
     didClose_ = didShowVideo_ = false;
     msg->SetText(
         LanguageService::GetStringByKey("FreeCoins", u"Get {0} coins free for watching a video!", RewardCoins()));

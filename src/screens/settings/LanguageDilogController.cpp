@@ -27,7 +27,9 @@ void LanguageDilogController::OnWake() {
     instance_ = this;
 }
 
+/// In case the language was changed elsewhere, the list starts from the one in use.
 void LanguageDilogController::OnOpen() {
+    languageType = static_cast<int>(LanguageService::CurrentLanguage());
     for (LanguageItem* item : items) item->CancelLanguage();
     items[languageType]->SelectLanguage();
     Grid->SetOffset(static_cast<float>(languageType - kRowsAboveChoice) * kRowPitch);
