@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "platform/standin/DesktopIntents.h"
 #include "platform/standin/Launcher.h"
+#include "play/tutorials/GuideViewController.h"
 #include "screens/settings/LanguageDilogController.h"
 #include "shell/GUIEventHandler.h"
 #include "shell/hud/UIViewController.h"
@@ -363,6 +364,22 @@ TEST_F(Dialogs, FiveStarsOpenTheStoreAndFewerAMail) {
     EXPECT_THAT(mails[0].details.at("body"), testing::StartsWith("-_-\n"));
     EXPECT_THAT(mails[0].details.at("attachment"), HasSubstr("ScreenShot.png"));
     EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(Dialogs, FreeCoinsAreOfferedOnlyWithAVideoAndAVideoThatCannotStartClosesTheOffer) {
+    OpenLevel(game(), Mode::Normal, 12);
+    GameData::SpendCoin(GameData::CoinBalance());
+    game().Wait(3);
+    TapWhenReady(game(), "UIViewController.TakeTheHint");
+    game().Wait(kPopupSeconds);
+    EXPECT_THAT(Popups(), IsEmpty()) << "there is no video to offer";
+
+    GuideViewController::Instance()->ShowRewardVideoPanel();
+    game().Wait(kPopupSeconds);
+    game().Tap("RewardVideoFreeCoinView.ShowVideo");
+    game().Wait(kPopupSeconds);
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(game().TakeLook().coins, 0);
 }
 
 class FreeCoins : public Dialogs {
