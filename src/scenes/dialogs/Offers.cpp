@@ -71,15 +71,16 @@ void AddShake(Node& star, RateView& view, int index) {
 }
 
 void BuildRateView(MainScene& scene) {
-    const auto [dialog, view, root] = AddPopup<RateView>(scene, "RateView", {kDialogWidth, 820});
-    Say(dialog.title, {"rate_title", u"Enjoying Lexmoor?"});
+    const auto [dialog, view, root] = AddPopup<RateView>(scene, "RateView", {kDialogWidth, 920});
+    Say(dialog.title, {"rate_title", u"Rate Lexmoor"});
     view.mainViewObj = &dialog.panel;
     view.star = skin::Sprite("star");
     view.noStar = skin::Sprite("star_empty");
 
-    Say(InkText(dialog.body, {{0, -90}, {780, 100}, anchor::kTop}, 48).SetWrap(true),
+    Sprite(dialog.body, "heart", {{0, -110}, {160, 160}, anchor::kTop});
+    Say(InkText(dialog.body, {{0, -250}, {780, 90}, anchor::kTop}, 48).SetWrap(true),
         {"rate_message", u"How many stars would you give it?"});
-    Node& row = Box(dialog.body, "Stars", {{0, 40}, {800, 150}});
+    Node& row = Box(dialog.body, "Stars", {{0, -390}, {800, 150}, anchor::kTop});
     for (int index = 0; index < RateView::kStarCount; ++index) {
         Node& star = Box(row, "Star", {{(index - 2) * 155.f, 0}, {140, 140}});
         view.starImages[index] = &Sprite(star, "star_empty", {{}, {140, 140}});
