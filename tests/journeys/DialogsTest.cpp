@@ -136,6 +136,12 @@ TEST_F(Dialogs, EachLanguageIsListedInItsOwnScriptAndTheBackKeyChoosesIt) {
     const Look look = game().TakeLook();
     EXPECT_EQ(look.language, "no");
     EXPECT_THAT(look.popups, IsEmpty());
+
+    OpenSettings();
+    game().Tap("SettingView.OpenLanguageDialog");
+    game().Wait(kPopupSeconds);
+    EXPECT_TRUE(game().TakeLook().FindButton("LanguageDilogController.SelectLanguage", 14))
+        << "it opens where the language in use is";
 }
 
 TEST_F(Dialogs, TheMeaningsOfTheWordsFoundInALevel) {
