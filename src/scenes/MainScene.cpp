@@ -7,6 +7,7 @@
 #include "scenes/dialogs/Dialogs.h"
 #include "scenes/kit/Pieces.h"
 #include "scenes/play/PlayServices.h"
+#include "scenes/play/ScrollAndBibleScreens.h"
 #include "scenes/play/StraightScreens.h"
 #include "scenes/play/WheelScreens.h"
 #include "scenes/progress/ProgressScreens.h"
@@ -32,6 +33,8 @@ void BuildMainScene(Node& root) {
     BuildHideScreen(scene);
     BuildConnectScreen(scene);
     BuildCrossScreen(scene);
+    BuildScrollScreen(scene);
+    BuildBibleScreen(scene);
     BuildLevelCompleteScreen(scene);
     BuildChapterSelectScreen(scene);
     BuildLevelSelectScreen(scene);
