@@ -50,6 +50,10 @@ public:
         return found;
     }
     bool HasButton(std::string_view action) { return game().TakeLook().FindButton(action) != nullptr; }
+    /// No text on show is cut, spills out or lacks a glyph.
+    void ExpectAllFit() {
+        for (const Look::Label& label : game().TakeLook().texts) EXPECT_TRUE(label.fits) << ToUtf8(label.text);
+    }
 };
 
 TEST_F(Dialogs, TheSwitchesSilenceTheGameAndSurviveARestart) {
@@ -105,6 +109,7 @@ TEST_F(Dialogs, LinksShowOnlyWithAnAddressAndTheLanguageOnlyAtHome) {
     WaitForScene(game(), "Home");
     OpenSettings();
     EXPECT_TRUE(HasButton("SettingView.OpenLanguageDialog"));
+    ExpectAllFit();
 }
 
 TEST_F(Dialogs, EachLanguageIsListedInItsOwnScriptAndTheBackKeyChoosesIt) {
@@ -173,6 +178,7 @@ TEST_F(Dialogs, TheMeaningsOfTheWordsFoundInALevel) {
     game().Wait(kPopupSeconds);
     EXPECT_THAT(Popups(), ElementsAre("DictionaryViewController"));
     EXPECT_TRUE(game().TakeLook().Shows(ToLower(words[0]) + u"\n")) << "its page opens first";
+    ExpectAllFit();
     EXPECT_FALSE(HasButton("DictionaryViewController.previousWord"));
 
     game().Tap("DictionaryViewController.nextWord");
@@ -218,6 +224,7 @@ TEST_F(Dialogs, BonusWordsAndTheirMeaningsAndTheBackKeyThroughStackedPopups) {
     EXPECT_THAT(Popups(), ElementsAre("BonusDictionaryViewController", "BonusDictionaryDetailViewController"));
     const Look detail = game().TakeLook();
     EXPECT_TRUE(detail.Shows(u"1.(")) << "a numbered meaning";
+    ExpectAllFit();
     EXPECT_FALSE(detail.FindButton("BonusDictionaryItem.checkDetail")) << "only the top popup is touched";
 
     // The bonus button closes the top popup, as it would if the popups left it uncovered; the back key the next, and
@@ -271,6 +278,7 @@ TEST_F(UpdateDialogs, AForcedUpdateCannotBeClosed) {
     options.settings.storeUrl = "https://store.example/details?id=";
     Launch();
     EXPECT_FALSE(HasButton("UpdateDialogController.CloseView"));
+    ExpectAllFit();
     game().Back();
     game().Wait(kPopupSeconds);
     EXPECT_THAT(Popups(), ElementsAre("UpdateDialogController"));
@@ -345,6 +353,7 @@ TEST_F(Dialogs, FiveStarsOpenTheStoreAndFewerAMail) {
         game().Wait(kPopupSeconds);
     };
     open();
+    ExpectAllFit();
     game().Tap("RateView.SetStarNumber", 1);
     game().Tap("RateView.CloseView");
     game().Wait(kPopupSeconds);
@@ -401,6 +410,7 @@ TEST_F(FreeCoins, ARefusedHintOffersCoinsForAVideo) {
     game().Wait(kPopupSeconds);
     EXPECT_THAT(Popups(), ElementsAre("RewardVideoFreeCoinView"));
     EXPECT_TRUE(game().TakeLook().Shows(u"Get 25 coins free"));
+    ExpectAllFit();
 
     game().Tap("RewardVideoFreeCoinView.ShowVideo");
     game().Wait(6);
