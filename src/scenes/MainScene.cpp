@@ -4,6 +4,7 @@
 #include "scenes/DailyGift.h"
 #include "scenes/DataManagers.h"
 #include "scenes/TestPanel.h"
+#include "scenes/dialogs/Dialogs.h"
 #include "scenes/kit/Pieces.h"
 #include "scenes/play/LinkScreen.h"
 #include "scenes/play/PlayServices.h"
@@ -41,6 +42,10 @@ void BuildMainScene(Node& root) {
     BuildLevelSelectScreen(scene);
     BuildCalendarScreen(scene);
     BuildDailyGift(scene);
+    BuildSettingsDialogs(scene);
+    BuildDictionaries(scene);
+    BuildFreeCoinOffers(scene);
+    BuildRateAndUpdate(scene);
     AddDeveloperTools(root);
 }
 

@@ -37,12 +37,20 @@ public:
     /// For the current mode. Normal and Hide share one.
     static std::string FirstPlayLevel1();
 
+    /// The template of the free-coin panel.
+    static constexpr const char* RewardVideoPanelPath = "GuideView/Prefabs/FreeCoinsRewardVideoPanel";
+
+    /// Presents the free-coin panel the first time, and shows the same panel again after that.
+    void ShowRewardVideoPanel();
+
     /// With one of the names of `guide`.
     Event<std::string_view> onGuideViewPresent;
     Event<std::string_view> onGuideViewDismiss;
 
 private:
     void OnWake() override { BecomeInstance(); }
+
+    Handle<Node> rewardVideoPanel_;
 };
 
 }  // namespace lexmoor
