@@ -13,5 +13,8 @@ using LetterGrid = std::map<Point, char16_t>;
 
 /// Every straight run of cells that spells the word, in any casing.
 std::vector<std::vector<Point>> FindStraight(const LetterGrid& grid, TextView word);
+/// Every snake of cells that spells the word, in any casing: each cell one of the eight neighbours of the one before,
+/// and none twice.
+std::vector<std::vector<Point>> FindSnake(const LetterGrid& grid, TextView word);
 
 }  // namespace lexmoor
