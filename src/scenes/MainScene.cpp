@@ -7,6 +7,7 @@
 #include "scenes/kit/Pieces.h"
 #include "scenes/play/PlayServices.h"
 #include "scenes/play/StraightScreens.h"
+#include "scenes/play/TwistScreen.h"
 #include "scenes/play/WheelScreens.h"
 #include "scenes/progress/ProgressScreens.h"
 #include "scenes/shell/ShellScreens.h"
@@ -29,6 +30,7 @@ void BuildMainScene(Node& root) {
     BuildPlayServices(scene);
     BuildNormalScreen(scene);
     BuildHideScreen(scene);
+    BuildTwistScreen(scene);
     BuildConnectScreen(scene);
     BuildCrossScreen(scene);
     BuildLevelCompleteScreen(scene);

@@ -1,0 +1,38 @@
+#include "gallery/Gallery.h"
+#include "support/JourneyPlay.h"
+
+namespace lexmoor {
+namespace {
+
+/// A word found, one hinted, some letters fanned away, and the finger on its way along another word's path.
+void AddMidLevelPage(const std::string& name, int level, Vec2 size) {
+    Page("twist/" + name, [=](Shoot& shoot) {
+        shoot.options.size = size;
+        Driver& game = shoot.game();
+        OpenLevel(game, Mode::Twist, level);
+        const std::vector<Text> words = game.TakeLook().targets;
+        SwipeSnake(game, words[0]);
+        if (words.size() > 4) SwipeSnake(game, words[1]);
+        game.Tap("UIViewController.TakeTheHint");
+        game.Tap("UIViewController.TakeTheFan");
+        game.Wait(4);
+
+        const std::vector<Vec2> swipe = SnakeSwipeFor(game.TakeLook(), words.back());
+        game.Down(swipe.front());
+        for (size_t i = 1; i + 1 < swipe.size(); ++i) game.Move(swipe[i]);
+        game.Move(Lerp(swipe.end()[-2], swipe.back(), 0.6f));
+        game.Wait(0.3);
+        shoot.Shot();
+    });
+}
+
+const bool kTwist = [] {
+    AddMidLevelPage("mid-level", 12, {540, 960});
+    AddMidLevelPage("mid-level-tall", 120, {540, 1170});
+    AddMidLevelPage("mid-level-wide", 120, {768, 1024});
+    AddMidLevelPage("largest", 2000, {540, 960});
+    return true;
+}();
+
+}  // namespace
+}  // namespace lexmoor
