@@ -5,7 +5,7 @@ namespace lexmoor {
 namespace {
 
 /// A word found, one hinted, some letters fanned away, and the finger on its way along another word's path.
-void AddMidLevelPage(const std::string& name, int level, Vec2 size) {
+void AddMidLevelPage(const std::string& name, int level, Vec2 size, bool turned = false) {
     Page("twist/" + name, [=](Shoot& shoot) {
         shoot.options.size = size;
         Driver& game = shoot.game();
@@ -16,6 +16,8 @@ void AddMidLevelPage(const std::string& name, int level, Vec2 size) {
         game.Tap("UIViewController.TakeTheHint");
         game.Tap("UIViewController.TakeTheFan");
         game.Wait(4);
+        if (turned) game.Tap("UIViewController.ShuffleWord");
+        game.Wait(2);
 
         const std::vector<Vec2> swipe = SnakeSwipeFor(game.TakeLook(), words.back());
         game.Down(swipe.front());
@@ -31,6 +33,7 @@ const bool kTwist = [] {
     AddMidLevelPage("mid-level-tall", 120, {540, 1170});
     AddMidLevelPage("mid-level-wide", 120, {768, 1024});
     AddMidLevelPage("largest", 2000, {540, 960});
+    AddMidLevelPage("turned", 40, {540, 960}, true);
     return true;
 }();
 
