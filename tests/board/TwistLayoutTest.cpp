@@ -103,8 +103,8 @@ TEST(TwistLayout, TheGridIsSizedToTheLettersAndTheScreen) {
     EXPECT_EQ(LetterLayout_Twist::KeySizeOf({6, 7}, false), 139);
 }
 
-TEST(TwistLayout, TheFirstWordIsPlacedLastAndALetterThatFindsNoCellDropsOnlyItsWord) {
-    // Nine letters on four cells: the later words run out of room, and the first one comes last.
+TEST(TwistLayout, AWordWithALetterThatFindsNoCellIsLeftOutAndTheRestArePlaced) {
+    // Five different letters cannot snake through four cells.
     const CapturedLog log;
     Random random(3);
     TwistPlacer placer({2, 2}, random);
