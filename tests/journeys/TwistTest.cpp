@@ -6,6 +6,7 @@
 #include "data/GameInfoHolder.h"
 #include "data/LanguageService.h"
 #include "data/LevelData.h"
+#include "data/Strategy.h"
 #include "matching/PickupedLetterHandler.h"
 #include "matching/WordGestureReceiver.h"
 #include "matching/lines/GameLine.h"
@@ -111,6 +112,19 @@ TEST_F(Twist, TheEntranceOpensTheFirstBoardAndItsLevelIsWon) {
     ExpectLeftOutWords();
     EXPECT_EQ(game().TakeLook().scene, "GameTwist");
     EXPECT_EQ(game().TakeLook().level, 2);
+}
+
+TEST_F(Twist, SpanishPlayersOfTheTwistGroupEnterItFromHome) {
+    options.systemLanguage = "es";
+    options.prefs[segment::kSpainBibleTwistModeUser] = 2;
+    // Past the levels after which the entrance opens.
+    options.prefs["es_current_unlock_level"] = 20;
+    ReachHome(game());
+    TapWhenReady(game(), "HomeViewManager.Play", static_cast<int>(Mode::Twist));
+    WaitForScene(game(), "GameTwist");
+    ExpectLeftOutWords();
+    EXPECT_THAT(game().TakeLook().targets, ElementsAre(u"GATO", u"OSO", u"ORCA"));
+    WinLevel(game(), SwipeSnake);
 }
 
 TEST_F(Twist, TheFirstLevelOfEveryLanguageIsPlayableOnItsOwnBoardOrAGeneratedOne) {
