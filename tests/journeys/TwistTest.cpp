@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "board/layout/LetterLayout.h"
+#include "board/layout/LetterLayout_Twist.h"
+#include "board/layout/TwistPlacer.h"
 #include "board/trays/LetterTray.h"
 #include "data/GameData.h"
 #include "data/GameInfoHolder.h"
@@ -125,6 +127,47 @@ TEST_F(Twist, SpanishPlayersOfTheTwistGroupEnterItFromHome) {
     ExpectLeftOutWords();
     EXPECT_THAT(game().TakeLook().targets, ElementsAre(u"GATO", u"OSO", u"ORCA"));
     WinLevel(game(), SwipeSnake);
+}
+
+TEST_F(Twist, EveryEnglishLevelGetsABoardOnWhichEachOfItsPlacedWordsCanBeSwiped) {
+    ReachHome(game());
+    JumpToLevel(Mode::Twist, 1);
+    const std::vector<LevelRef>& levels = LevelData::Instance()->allLevelsData;
+    ASSERT_THAT(levels, SizeIs(2080));
+
+    const LogSink quiet([](LogLevel, std::string_view) {});
+    Random random(7);
+    int words = 0, placed = 0, mostLeftOut = 0;
+    for (const LevelRef& level : levels) {
+        const std::vector<Text>& items = level->puzzleItems;
+        int letters = 0;
+        for (const Text& word : items) letters += static_cast<int>(word.size());
+        const int screenProp = level->order % 3;
+        const GridSize size = LetterLayout_Twist::CalcPanelSize(letters, screenProp);
+
+        TwistPlacer placer(size, random);
+        placer.Place(LetterLayout::WordRandom(items, random));
+        const LayoutRecord board = placer.FillEmpty(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        ASSERT_TRUE(IsWholeTwistBoard(board, size)) << level->order;
+        LetterGrid grid;
+        for (const auto& [key, way] : board) {
+            for (size_t i = 0; i < way.path.size(); ++i) grid.emplace(way.path[i], way.chars[i]);
+        }
+        int leftOut = 0;
+        for (const Text& word : items) {
+            ++words;
+            if (!board.contains(word)) {
+                ++leftOut;
+                continue;
+            }
+            ++placed;
+            ASSERT_FALSE(FindSnake(grid, word).empty()) << level->order << " " << ToUtf8(word);
+        }
+        ASSERT_LT(leftOut, std::ssize(items)) << level->order;
+        mostLeftOut = std::max(mostLeftOut, leftOut);
+    }
+    RecordProperty("placed", Format("{0} of {1}, at most {2} left out of a level", placed, words, mostLeftOut));
+    EXPECT_GT(placed, words * 4 / 5);
 }
 
 TEST_F(Twist, TheFirstLevelOfEveryLanguageIsPlayableOnItsOwnBoardOrAGeneratedOne) {
