@@ -27,15 +27,6 @@ LayoutRecord Generate(const std::vector<Text>& words, GridSize size, uint64_t se
     return placer.FillEmpty(kAlphabet);
 }
 
-/// What a tray would show: the first entry to reach a cell decides it.
-LetterGrid Shown(const LayoutRecord& record) {
-    LetterGrid grid;
-    for (const auto& [key, way] : record) {
-        for (size_t i = 0; i < way.path.size(); ++i) grid.emplace(way.path[i], way.chars[i]);
-    }
-    return grid;
-}
-
 int SharedCells(const LayoutRecord& record) {
     std::set<Point> cells;
     int letters = 0;
@@ -67,7 +58,7 @@ TEST(TwistLayout, EveryPlacedWordCanBeSwipedOnTheFinishedGrid) {
                 log.Clear();
                 const LayoutRecord record = Generate(level, size, seed);
                 ASSERT_TRUE(IsWholeTwistBoard(record, size));
-                const LetterGrid grid = Shown(record);
+                const LetterGrid grid = GridOfPaths(record);
                 ASSERT_EQ(std::ssize(grid), size.CellCount());
                 for (const Text& word : level) {
                     ++words;
@@ -124,7 +115,7 @@ TEST(TwistLayout, TheFirstLevelHasAFixedBoardWhereItsWordsFit) {
     EXPECT_THAT(board->Keys(), ElementsAre(u"BIRD", u"GOAT", u"BAT", u"Empty"));
     EXPECT_THAT(board->at(u"BAT").path, ElementsAre(Point{1, 1}, Point{2, 2}, Point{1, 3}));
     EXPECT_EQ(board->at(u"Empty").path.size(), 16u);
-    EXPECT_FALSE(FindSnake(Shown(*board), u"GOAT").empty());
+    EXPECT_FALSE(FindSnake(GridOfPaths(*board), u"GOAT").empty());
 
     // Words that disagree where they meet, or that have more letters than the board has places for.
     EXPECT_FALSE(LetterLayout_Twist::GuideBoard(english, {u"BIRD", u"GOAT", u"BAY"}, random, kAlphabet));
@@ -139,7 +130,7 @@ TEST(SavedTwistLayout, IsReadBackAsItWasWrittenEvenWithoutFillers) {
     const std::optional<LayoutRecord> record = ReadTwistLayout(text, {2, 2}, {u"BC", u"ÄB", u"UNPLACED"});
     ASSERT_TRUE(record);
     EXPECT_THAT(record->Keys(), ElementsAre(u"ÄB", u"BC", u""));
-    EXPECT_EQ(Shown(*record), (LetterGrid{{{0, 0}, u'Ä'}, {{1, 0}, u'B'}, {{0, 1}, u'Z'}, {{1, 1}, u'C'}}));
+    EXPECT_EQ(GridOfPaths(*record), (LetterGrid{{{0, 0}, u'Ä'}, {{1, 0}, u'B'}, {{0, 1}, u'Z'}, {{1, 1}, u'C'}}));
     EXPECT_EQ(WriteTwistLayout(*record), text);
 
     // Words that cover every cell leave the fillers' entry empty, and it is not written.
@@ -150,7 +141,7 @@ TEST(SavedTwistLayout, IsReadBackAsItWasWrittenEvenWithoutFillers) {
     const std::optional<LayoutRecord> readBack = ReadTwistLayout(fullText, {2, 2}, {u"AB", u"CD"});
     ASSERT_TRUE(readBack);
     EXPECT_THAT(readBack->Keys(), ElementsAre(full.Keys()[0], full.Keys()[1]));
-    EXPECT_EQ(Shown(*readBack), Shown(full));
+    EXPECT_EQ(GridOfPaths(*readBack), GridOfPaths(full));
     // As it was once written, with an empty fillers' entry.
     EXPECT_TRUE(ReadTwistLayout(fullText + u"#:", {2, 2}, {u"AB", u"CD"}));
 }

@@ -20,6 +20,7 @@
 #include "play/PlayEvents.h"
 #include "play/tutorials/GuideViewController.h"
 #include "shell/ApplicationSceneManager.h"
+#include "support/GridSolver.h"
 #include "support/Journey.h"
 #include "support/JourneyPlay.h"
 
@@ -149,10 +150,7 @@ TEST_F(Twist, EveryEnglishLevelGetsABoardOnWhichEachOfItsPlacedWordsCanBeSwiped)
         placer.Place(LetterLayout::WordRandom(items, random));
         const LayoutRecord board = placer.FillEmpty(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
         ASSERT_TRUE(IsWholeTwistBoard(board, size)) << level->order;
-        LetterGrid grid;
-        for (const auto& [key, way] : board) {
-            for (size_t i = 0; i < way.path.size(); ++i) grid.emplace(way.path[i], way.chars[i]);
-        }
+        const LetterGrid grid = GridOfPaths(board);
         int leftOut = 0;
         for (const Text& word : items) {
             ++words;
@@ -183,10 +181,7 @@ TEST_F(Twist, TheFirstLevelOfEveryLanguageIsPlayableOnItsOwnBoardOrAGeneratedOne
 
         const LayoutRecord& board = LetterLayout::Instance()->GetLayoutWay();
         ExpectLeftOutWords();
-        LetterGrid grid;
-        for (const auto& [key, way] : board) {
-            for (size_t i = 0; i < way.path.size(); ++i) grid.emplace(way.path[i], way.chars[i]);
-        }
+        const LetterGrid grid = GridOfPaths(board);
         for (const auto& [key, way] : board) {
             EXPECT_TRUE(way.word.empty() || !FindSnake(grid, way.word).empty()) << ToUtf8(way.word);
         }

@@ -37,6 +37,14 @@ void GrowSnake(const LetterGrid& grid, TextView word, std::vector<Point>& snake,
 
 }  // namespace
 
+LetterGrid GridOfPaths(const LayoutRecord& record) {
+    LetterGrid grid;
+    for (const auto& [key, way] : record) {
+        for (size_t i = 0; i < way.path.size(); ++i) grid.emplace(way.path[i], way.chars[i]);
+    }
+    return grid;
+}
+
 std::vector<std::vector<Point>> FindSnake(const LetterGrid& grid, TextView word) {
     std::vector<std::vector<Point>> found;
     if (word.empty()) return found;
