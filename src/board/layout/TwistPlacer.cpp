@@ -8,7 +8,8 @@
 namespace lexmoor {
 namespace {
 
-/// Cells round the first words fill up quickly, so every cell starts with twice the room it has.
+/// A letter shares a cell only while it needs fewer neighbours than the cell has room. Counting the room twice lets
+/// words share letters more readily, which the small grids rely on.
 constexpr int kRoomFactor = 2;
 
 void RemoveOne(std::vector<Letter>& letters, const Letter& letter) {
