@@ -37,5 +37,41 @@ const bool kTwist = [] {
     return true;
 }();
 
+/// A word found, at rest, in another setting.
+void AddRestingPage(const std::string& name, int level, const std::function<void(Options&)>& configure) {
+    Page("twist/" + name, [=](Shoot& shoot) {
+        configure(shoot.options);
+        OpenLevel(shoot.game(), Mode::Twist, level);
+        SwipeSnake(shoot.game(), shoot.game().TakeLook().targets.back());
+        shoot.game().Wait(3);
+        shoot.Shot();
+    });
+}
+
+const bool kVariants = [] {
+    AddRestingPage("arabic", 19, [](Options& options) { options.systemLanguage = "ar"; });
+    AddRestingPage("german", 900, [](Options& options) { options.systemLanguage = "de"; });
+    AddRestingPage("banner", 60, [](Options& options) { options.settings.ads = "placeholder"; });
+    AddRestingPage("theme-0", 300, [](Options& options) { options.prefs["Theme_Key"] = 0; });
+    return true;
+}();
+
+/// The last word found: the marks take off, and fly to the sun of the level-complete screen.
+const Page kWin("twist-effects/win", [](Shoot& shoot) {
+    Driver& game = shoot.game();
+    OpenLevel(game, Mode::Twist, 30);
+    const std::vector<Text> words = game.TakeLook().targets;
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        SwipeSnake(game, words[i]);
+        game.Wait(1.5);
+    }
+    SwipeSnake(game, words.back());
+    game.Wait(0.4);
+    shoot.Shot("1-found");
+    WaitForScene(game, "GameComplete");
+    game.Wait(0.3);
+    shoot.Shot("2-flight");
+});
+
 }  // namespace
 }  // namespace lexmoor
