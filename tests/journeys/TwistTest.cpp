@@ -57,6 +57,25 @@ std::vector<Point> DiscCells() {
     return cells;
 }
 
+const WordGestureReceiver* CellAt(Vec2 world) {
+    for (const auto& [point, cell] : LetterTray::LetterDic) {
+        if (Distance(cell->node().WorldPosition(), world) < 0.01f) return cell;
+    }
+    return nullptr;
+}
+
+/// Each found word's bar runs from the centre of one letter to the centre of a neighbour, however the board is turned.
+bool BarsJoinNeighbours() {
+    return std::ranges::all_of(LigatureController::LigatureList, [](const Handle<Ligature>& bar) {
+        const Node& node = bar->node();
+        const WordGestureReceiver* from = CellAt(node.WorldPosition());
+        const WordGestureReceiver* to = CellAt(node.ToWorld({0, node.Size().y}));
+        if (!from || !to) return false;
+        const Point step = to->point - from->point;
+        return step != Point::Zero && std::abs(step.x) <= 1 && std::abs(step.y) <= 1;
+    });
+}
+
 /// Every cell's letter, place and state.
 std::vector<std::string> BoardState(const Look& look) {
     std::vector<std::string> state;
@@ -212,6 +231,7 @@ TEST_F(Twist, AHalfPlayedLevelWithEveryToolUsedComesBackAfterARestartAndIsWon) {
     ASSERT_THAT(HintedChips(), SizeIs(1));
     ASSERT_THAT(HintMarks(), SizeIs(1));
     EXPECT_THAT(LigatureController::LigatureList, SizeIs(targets.front().size() - 1));
+    EXPECT_TRUE(BarsJoinNeighbours());
     EXPECT_TRUE(std::ranges::any_of(before.cells, &Look::Cell::grey));
     EXPECT_TRUE(GameData::IsRotate());
 
@@ -221,6 +241,7 @@ TEST_F(Twist, AHalfPlayedLevelWithEveryToolUsedComesBackAfterARestartAndIsWon) {
     EXPECT_EQ(after.found, before.found);
     EXPECT_THAT(DiscCells(), testing::UnorderedElementsAreArray(discs));
     EXPECT_THAT(LigatureController::LigatureList, SizeIs(targets.front().size() - 1));
+    EXPECT_TRUE(BarsJoinNeighbours());
     EXPECT_EQ(HintedChips(), hinted);
     EXPECT_EQ(HintMarks(), marks);
 
@@ -252,6 +273,7 @@ TEST_F(Twist, FoundWordsAreDrawnWhereTheyLieOnABoardThatWasMadeAnew) {
 
     EXPECT_THAT(DiscCells(), ElementsAreArray(newPath));
     EXPECT_THAT(LigatureController::LigatureList, SizeIs(word.size() - 1));
+    EXPECT_TRUE(BarsJoinNeighbours());
     EXPECT_EQ(GameData::MatchWordPointString(), WriteWordPath(word, newPath));
 }
 
