@@ -6,6 +6,7 @@
 #include "scenes/TestPanel.h"
 #include "scenes/kit/Pieces.h"
 #include "scenes/play/PlayServices.h"
+#include "scenes/play/ScrollAndBibleScreens.h"
 #include "scenes/play/StraightScreens.h"
 #include "scenes/play/TwistScreen.h"
 #include "scenes/play/WheelScreens.h"
@@ -33,6 +34,8 @@ void BuildMainScene(Node& root) {
     BuildTwistScreen(scene);
     BuildConnectScreen(scene);
     BuildCrossScreen(scene);
+    BuildScrollScreen(scene);
+    BuildBibleScreen(scene);
     BuildLevelCompleteScreen(scene);
     BuildChapterSelectScreen(scene);
     BuildLevelSelectScreen(scene);
