@@ -10,6 +10,7 @@
 #include "scenes/play/PlayServices.h"
 #include "scenes/play/ScrollAndBibleScreens.h"
 #include "scenes/play/StraightScreens.h"
+#include "scenes/play/TwistScreen.h"
 #include "scenes/play/WheelScreens.h"
 #include "scenes/progress/ProgressScreens.h"
 #include "scenes/shell/ShellScreens.h"
@@ -32,6 +33,7 @@ void BuildMainScene(Node& root) {
     BuildPlayServices(scene);
     BuildNormalScreen(scene);
     BuildHideScreen(scene);
+    BuildTwistScreen(scene);
     BuildConnectScreen(scene);
     BuildCrossScreen(scene);
     BuildScrollScreen(scene);
