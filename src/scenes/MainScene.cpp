@@ -6,6 +6,7 @@
 #include "scenes/TestPanel.h"
 #include "scenes/kit/Pieces.h"
 #include "scenes/play/PlayServices.h"
+#include "scenes/play/PuzzleScreen.h"
 #include "scenes/play/StraightScreens.h"
 #include "scenes/play/WheelScreens.h"
 #include "scenes/progress/ProgressScreens.h"
@@ -31,6 +32,7 @@ void BuildMainScene(Node& root) {
     BuildHideScreen(scene);
     BuildConnectScreen(scene);
     BuildCrossScreen(scene);
+    BuildPuzzleScreen(scene);
     BuildLevelCompleteScreen(scene);
     BuildChapterSelectScreen(scene);
     BuildLevelSelectScreen(scene);
