@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "panels/puzzle/LetterGridLayoutPuzzle.h"
 #include "panels/puzzle/PuzzleChips.h"
+#include "shell/ApplicationSceneManager.h"
 #include "support/Journey.h"
 #include "support/JourneyPlay.h"
 
@@ -87,6 +88,80 @@ INSTANTIATE_TEST_SUITE_P(Puzzle, EachClueBoard,
                                          Kind{"Clues", 4, 7}, Kind{"Labels", 5, 5}, Kind{"Pairs", 6, 10},
                                          Kind{"Guess", 7, 1}),
                          [](const auto& kind) { return std::string(kind.param.name); });
+
+TEST_F(PuzzleJourney, TwoFlightsInTheAirEachSolveTheirOwnClue) {
+    for (const int level : {4, 6}) {
+        SCOPED_TRACE(level);
+        OpenLevel(game(), Mode::Puzzle, level);
+        const std::vector<Text> words = game().TakeLook().targets;
+        SwipeWord(game(), words[0]);
+        SwipeWord(game(), words[1]);
+        game().Wait(kUntilAllHasLanded);
+        const std::vector<std::string> state = BoardState();
+        EXPECT_EQ(std::ranges::count_if(state, [](const std::string& line) { return line.ends_with(" solved"); }), 2);
+        Quit();
+    }
+}
+
+TEST_F(PuzzleJourney, AFindFarDownTheClueListScrollsToItsClue) {
+    OpenLevel(game(), Mode::Puzzle, 81);
+    LetterGridLayoutPuzzle& board = Board();
+    ASSERT_GT(board.DesRoot->Size().y, board.desSr->node().Size().y);
+    EXPECT_EQ(board.desSr->Offset(), 0);
+
+    const std::vector<Text> words = game().TakeLook().targets;
+    SwipeWord(game(), words.back());
+    game().Wait(kUntilAllHasLanded);
+    EXPECT_EQ(board.desSr->Offset(), board.desSr->MaxOffset());
+    EXPECT_TRUE(board.desDic.at(words.back())->complete);
+
+    // Back up to the first clue, and the next open one is close enough not to move for.
+    SwipeWord(game(), words.front());
+    game().Wait(kUntilAllHasLanded);
+    EXPECT_EQ(board.desSr->Offset(), 0);
+}
+
+TEST_F(PuzzleJourney, OnlyCluesTallerThanTheirWindowScrollAndSaySo) {
+    struct Case {
+        int level;
+        bool scrolls;
+    };
+    for (const auto& [level, scrolls] : {Case{1, false}, Case{2, true}}) {
+        SCOPED_TRACE(level);
+        OpenLevel(game(), Mode::Puzzle, level);
+        EXPECT_EQ(Board().isScroll, scrolls);
+        EXPECT_EQ(Board().sr->IsEnabled(), scrolls);
+        EXPECT_EQ(ToUtf8(Board().TitleText->GetText()).ends_with("(Scroll for more clues)</size>"), scrolls);
+        Quit();
+    }
+}
+
+/// A level of a type that has no clue board still ends when its words are found, and its hint charges nothing.
+TEST_F(PuzzleJourney, ATypeWithoutABoardCanStillBeWon) {
+    for (const int type : {2, 8, 9, 42, -1}) {
+        SCOPED_TRACE(type);
+        ReachHome(game());
+        JumpToLevel(Mode::Puzzle, 3);
+        auto level = std::make_shared<WordPuzzle>();
+        level->order = 3;
+        level->type = type;
+        level->LevelName = u"Odd";
+        level->puzzleItems = {u"CAT", u"DOG"};
+        level->layout = {u"CATX", u"DOGX", u"XXXX", u"XXXX"};
+        LevelData::Instance()->allLevelsData[2] = level;
+        JumpToLevel(Mode::Puzzle, 3);
+        ApplicationSceneManager::Instance()->SwitchTo(SceneType::GamePuzzle);
+        game().Wait(1);
+        ASSERT_EQ(game().TakeLook().scene, "GamePuzzle");
+        EXPECT_TRUE(Board().PuzzleDic.empty());
+
+        const int coins = game().TakeLook().coins;
+        game().Tap(kHint);
+        EXPECT_EQ(game().TakeLook().coins, coins);
+        WinLevel(game());
+        Quit();
+    }
+}
 
 }  // namespace
 }  // namespace lexmoor
