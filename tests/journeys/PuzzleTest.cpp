@@ -89,6 +89,18 @@ INSTANTIATE_TEST_SUITE_P(Puzzle, EachClueBoard,
                                          Kind{"Guess", 7, 1}),
                          [](const auto& kind) { return std::string(kind.param.name); });
 
+TEST_F(PuzzleJourney, TheHomeEntranceOpensTheFirstBoard) {
+    options.prefs["MalaysiaPuzzleModeUser"] = 1;
+    options.prefs["current_unlock_level"] = 11;
+    ReachHome(game());
+    TapWhenReady(game(), "HomeViewManager.Play", static_cast<int>(Mode::Puzzle));
+    WaitForScene(game(), "GamePuzzle");
+    const Look look = game().TakeLook();
+    EXPECT_EQ(look.level, 1);
+    EXPECT_EQ(look.targets, (std::vector<Text>{u"MAT", u"RINSE", u"WET"}));
+    EXPECT_EQ(Board().PuzzleDic.size(), 3u);
+}
+
 TEST_F(PuzzleJourney, TwoFlightsInTheAirEachSolveTheirOwnClue) {
     for (const int level : {4, 6}) {
         SCOPED_TRACE(level);
