@@ -133,6 +133,22 @@ TEST_F(PuzzleJourney, AFindFarDownTheClueListScrollsToItsClue) {
     EXPECT_EQ(board.desSr->Offset(), 0);
 }
 
+TEST_F(PuzzleJourney, AFindInALowRowScrollsTheRowsFirst) {
+    OpenLevel(game(), Mode::Puzzle, 5);
+    LetterGridLayoutPuzzle& board = Board();
+    ASSERT_GE(board.ChipRowCount(), 4);
+    // The first open chip is a label in the top row, which rests a little below the title.
+    EXPECT_FLOAT_EQ(board.sr->Offset(), clues::kLeastRowScroll);
+
+    const Text last = game().TakeLook().targets.back();
+    SwipeWord(game(), last);
+    game().Wait(0.1);
+    EXPECT_FALSE(board.ChipOf(last)->isFlying);
+    game().Wait(kUntilAllHasLanded);
+    EXPECT_FLOAT_EQ(board.sr->Offset(), board.sr->MaxOffset());
+    EXPECT_TRUE(board.ChipOf(last)->isReveal);
+}
+
 TEST_F(PuzzleJourney, OnlyCluesTallerThanTheirWindowScrollAndSaySo) {
     struct Case {
         int level;
