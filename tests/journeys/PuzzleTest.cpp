@@ -164,22 +164,42 @@ TEST_F(PuzzleJourney, OnlyCluesTallerThanTheirWindowScrollAndSaySo) {
     }
 }
 
+/// Level 3 made into one of CAT and DOG, of this type, with only CAT described.
+void OpenMadeUpLevel(Driver& game, int type) {
+    ReachHome(game);
+    JumpToLevel(Mode::Puzzle, 3);
+    auto level = std::make_shared<WordPuzzle>();
+    level->order = 3;
+    level->type = type;
+    level->LevelName = u"Odd";
+    level->puzzleItems = {u"CAT", u"DOG"};
+    level->targetDes = {type == 10 ? u"WILD&FISH" : u"- It purrs"};
+    level->layout = {u"CATX", u"DOGX", u"XXXX", u"XXXX"};
+    LevelData::Instance()->allLevelsData[2] = level;
+    JumpToLevel(Mode::Puzzle, 3);
+    ApplicationSceneManager::Instance()->SwitchTo(SceneType::GamePuzzle);
+    game.Wait(1);
+}
+
+TEST_F(PuzzleJourney, AnItemWithoutADescriptionHasAnEmptyOne) {
+    for (const int type : {7, 10}) {
+        SCOPED_TRACE(type);
+        OpenMadeUpLevel(game(), type);
+        ASSERT_EQ(game().TakeLook().scene, "GamePuzzle");
+        EXPECT_EQ(Board().desDic.size() + Board().pairDic.size(), 2u);
+        SwipeWord(game(), u"DOG");
+        game().Wait(kUntilAllHasLanded);
+        EXPECT_THAT(BoardState(), testing::Contains(testing::EndsWith(" solved")));
+        WinLevel(game());
+        Quit();
+    }
+}
+
 /// A level of a type that has no clue board still ends when its words are found, and its hint charges nothing.
 TEST_F(PuzzleJourney, ATypeWithoutABoardCanStillBeWon) {
     for (const int type : {2, 8, 9, 42, -1}) {
         SCOPED_TRACE(type);
-        ReachHome(game());
-        JumpToLevel(Mode::Puzzle, 3);
-        auto level = std::make_shared<WordPuzzle>();
-        level->order = 3;
-        level->type = type;
-        level->LevelName = u"Odd";
-        level->puzzleItems = {u"CAT", u"DOG"};
-        level->layout = {u"CATX", u"DOGX", u"XXXX", u"XXXX"};
-        LevelData::Instance()->allLevelsData[2] = level;
-        JumpToLevel(Mode::Puzzle, 3);
-        ApplicationSceneManager::Instance()->SwitchTo(SceneType::GamePuzzle);
-        game().Wait(1);
+        OpenMadeUpLevel(game(), type);
         ASSERT_EQ(game().TakeLook().scene, "GamePuzzle");
         EXPECT_TRUE(Board().PuzzleDic.empty());
 

@@ -31,6 +31,11 @@ constexpr float kPairShare = 0.35f;
 
 const WordPuzzle kNoLevel;
 
+/// A level may list fewer descriptions than items: the others have an empty one.
+Text DescriptionOf(const WordPuzzle& level, size_t item) {
+    return item < level.targetDes.size() ? level.targetDes[item] : Text();
+}
+
 /// The offset that a list has now, and the room it has.
 clues::Window WindowOf(const ScrollView& list) {
     return {list.Offset(), list.node().Size().y, list.Content().Size().y};
@@ -124,7 +129,7 @@ void LetterGridLayoutPuzzle::CreatePuzzleGroup() {
     std::vector<float> widths;
     for (size_t i = 0; i < keys.size(); ++i) {
         if (PuzzleDic.contains(keys[i])) continue;
-        const Text des = level.type == clues::kPrompts && i < level.targetDes.size() ? level.targetDes[i] : Text();
+        const Text des = level.type == clues::kPrompts ? DescriptionOf(level, i) : Text();
         PuzzlePuzzle& chip = NewChip();
         chip.SetContent(level.puzzleItems[i], level.type, des);
         PuzzleDic.Add(keys[i], &chip);
@@ -157,9 +162,10 @@ void LetterGridLayoutPuzzle::SetSubviewLayout_7() {
     DesRoot->SetPosition({});
     CreatePuzzleGroup();
     GroupRoot->SetPosition({0, clues::RestingOffset(level.type, ChipRowCount())});
-    for (size_t i = 0; i < level.targetDes.size() && i < level.puzzleItems.size(); ++i) {
+    for (size_t i = 0; i < level.puzzleItems.size(); ++i) {
+        if (desDic.contains(level.puzzleItems[i])) continue;
         auto& des = *DesRoot->Instantiate(puzzleDesTemplate, "Clue").Get<PuzzleDes>();
-        des.SetText(level.targetDes[i]);
+        des.SetText(DescriptionOf(level, i));
         desDic.Add(level.puzzleItems[i], &des);
     }
     RevealLastMatchedWord();
@@ -184,9 +190,10 @@ void LetterGridLayoutPuzzle::SetSubviewLayout_10() {
         chip.SetContent(item, level.type);
         PuzzleDic.Add(item, &chip);
     }
-    for (size_t i = 0; i < level.targetDes.size() && i < level.puzzleItems.size(); ++i) {
+    for (size_t i = 0; i < level.puzzleItems.size(); ++i) {
+        if (pairDic.contains(level.puzzleItems[i])) continue;
         auto& pair = *GroupRoot->Instantiate(puzzlePairTemplate, "Pair").Get<PuzzlePair>();
-        pair.SetContent(level.puzzleItems[i], level.targetDes[i]);
+        pair.SetContent(level.puzzleItems[i], DescriptionOf(level, i));
         pairDic.Add(level.puzzleItems[i], &pair);
     }
     RevealLastMatchedWord();
