@@ -17,9 +17,10 @@ constexpr Board kBoards[] = {{"list", 1},   {"gaps", 2},  {"prompts", 3}, {"clue
                              {"labels", 5}, {"pairs", 6}, {"guess", 7},   {"clues-long", 81}};
 
 /// One word found, one hinted, and a moment later the next find in flight.
-void AddBoardPage(const std::string& name, int level, Vec2 size) {
+void AddBoardPage(const std::string& name, int level, Vec2 size, int theme = 1) {
     Page("puzzle/" + name, [=](Shoot& shoot) {
         shoot.options.size = size;
+        shoot.options.prefs["Theme_Key"] = theme;
         Driver& game = shoot.game();
         OpenLevel(game, Mode::Puzzle, level);
         const std::vector<Text> words = game.TakeLook().targets;
@@ -38,6 +39,7 @@ const bool kBoardPages = [] {
     AddBoardPage("pairs-tall", 6, kTall);
     AddBoardPage("clues-wide", 4, kWide);
     AddBoardPage("gaps-wide", 9, kWide);
+    AddBoardPage("labels-theme-0", 12, kUsual, 0);
     return true;
 }();
 
