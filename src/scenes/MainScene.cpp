@@ -5,8 +5,10 @@
 #include "scenes/DataManagers.h"
 #include "scenes/TestPanel.h"
 #include "scenes/kit/Pieces.h"
+#include "scenes/play/LinkScreen.h"
 #include "scenes/play/PlayServices.h"
 #include "scenes/play/PuzzleScreen.h"
+#include "scenes/play/ScrollAndBibleScreens.h"
 #include "scenes/play/StraightScreens.h"
 #include "scenes/play/WheelScreens.h"
 #include "scenes/progress/ProgressScreens.h"
@@ -32,7 +34,10 @@ void BuildMainScene(Node& root) {
     BuildHideScreen(scene);
     BuildConnectScreen(scene);
     BuildCrossScreen(scene);
+    BuildScrollScreen(scene);
+    BuildBibleScreen(scene);
     BuildPuzzleScreen(scene);
+    BuildLinkScreen(scene);
     BuildLevelCompleteScreen(scene);
     BuildChapterSelectScreen(scene);
     BuildLevelSelectScreen(scene);

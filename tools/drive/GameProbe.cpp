@@ -7,6 +7,7 @@
 #include "data/GameInfoHolder.h"
 #include "data/LanguageService.h"
 #include "drive/BoardProbe.h"
+#include "play/tutorials/GuideViewController.h"
 #include "screens/home/HomeViewController.h"
 #include "screens/home/HomeViewManager.h"
 #include "shell/ApplicationSceneManager.h"
@@ -34,10 +35,23 @@ void ProbeShell(Look& look) {
     }
 }
 
+/// A tutorial on show is a child of the tutorials' controller, named by the first component of its root.
+void ProbeGuide(Look& look) {
+    const GuideViewController* guides = GuideViewController::Instance();
+    if (!guides) return;
+    for (const Node* view : guides->node().Children()) {
+        if (!view->IsActiveInTree() || view->Components().empty()) continue;
+        const Component& script = *view->Components().front();
+        look.guide = ClassName(typeid(script));
+        return;
+    }
+}
+
 }  // namespace
 
 void ProbeGame(Look& look) {
     ProbeShell(look);
+    ProbeGuide(look);
     ProbeProgress(look);
     ProbeBoard(look);
 }
