@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "board/layout/LetterLayout_Normal.h"
+#include "board/layout/LetterLayout_Puzzle.h"
 #include "board/layout/LetterLayout_Twist.h"
 #include "board/layout/StraightPlacer.h"
 #include "board/layout/TwistPlacer.h"
@@ -38,6 +39,15 @@ void LayOutTwelveWordsAsSnakes(benchmark::State& state) {
     }
 }
 BENCHMARK(LayOutTwelveWordsAsSnakes)->Unit(benchmark::kMicrosecond);
+
+/// Ten words read out of the largest Puzzle grid, each found late in the scan. The aim is under 1 ms.
+void ReadAPuzzleGrid(benchmark::State& state) {
+    const std::vector<Text> rows(12, u"ABCDEFGHIJKL");
+    const std::vector<Text> words{u"LKJIHG", u"GFEDCB", u"LLLLLL", u"KKKKK",   u"JJJJ",
+                                  u"IHGFE",  u"HGFE",   u"AAAA",   u"FGHIJKL", u"XYZ"};
+    for (auto _ : state) benchmark::DoNotOptimize(LetterLayout_Puzzle::ReadGrid(rows, words));
+}
+BENCHMARK(ReadAPuzzleGrid)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lexmoor

@@ -8,6 +8,7 @@
 #include "scenes/kit/Pieces.h"
 #include "scenes/play/LinkScreen.h"
 #include "scenes/play/PlayServices.h"
+#include "scenes/play/PuzzleScreen.h"
 #include "scenes/play/ScrollAndBibleScreens.h"
 #include "scenes/play/StraightScreens.h"
 #include "scenes/play/TwistScreen.h"
@@ -38,6 +39,7 @@ void BuildMainScene(Node& root) {
     BuildCrossScreen(scene);
     BuildScrollScreen(scene);
     BuildBibleScreen(scene);
+    BuildPuzzleScreen(scene);
     BuildLinkScreen(scene);
     BuildLevelCompleteScreen(scene);
     BuildChapterSelectScreen(scene);

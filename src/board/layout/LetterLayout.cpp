@@ -4,6 +4,7 @@
 
 #include "board/layout/LetterLayout_Daily.h"
 #include "board/layout/LetterLayout_Normal.h"
+#include "board/layout/LetterLayout_Puzzle.h"
 #include "board/layout/LetterLayout_Twist.h"
 #include "data/GameData.h"
 #include "data/GameInfoHolder.h"
@@ -20,6 +21,7 @@ std::unique_ptr<LetterLayout> GeneratorFor(Mode mode) {
     switch (mode) {
         case Mode::Daily: return std::make_unique<LetterLayout_Daily>();
         case Mode::Twist: return std::make_unique<LetterLayout_Twist>();
+        case Mode::Puzzle: return std::make_unique<LetterLayout_Puzzle>();
         default: return std::make_unique<LetterLayout_Normal>();
     }
 }
