@@ -414,6 +414,9 @@ TEST_F(Board, AModeChangeLetsGoOfTheLastModesCells) {
     GameData::SetCurrentMode(Mode::Hide);
     game().Wait(0.1);
     EXPECT_FALSE(cell);
+    EXPECT_EQ(LetterTray::GetLetter({0, 0}), nullptr);
+    LetterTray::GuideSetState(u"CAT");
+    LetterTray::CloseAll();
 
     JumpToLevel(Mode::Normal, kLevel);
     SetWords(kWords);
