@@ -1,5 +1,6 @@
 #include "scenes/MainScene.h"
 
+#include "data/PoolMananger.h"
 #include "scenes/CalendarScreen.h"
 #include "scenes/DailyGift.h"
 #include "scenes/DataManagers.h"
@@ -20,6 +21,19 @@
 #include "shell/ScreenController.h"
 
 namespace lexmoor {
+namespace {
+
+/// Each mode builds its board and panel with fresh copies, and the copies of the last mode go.
+void AddPoolManager(MainScene& scene) {
+    PoolMananger& manager = scene.root.AddChild("PoolManager").Add<PoolMananger>();
+    for (size_t type = 0; type < kSceneCount; ++type) {
+        const Node* screen = scene.manager.SceneObjects.at(type);
+        if (!screen || !IsPlayScene(SceneType(type))) continue;
+        for (ObjectPoolSimple* pool : screen->GetAllInChildren<ObjectPoolSimple>()) manager.Pools.emplace_back(pool);
+    }
+}
+
+}  // namespace
 
 void BuildMainScene(Node& root) {
     // It reports the launch as it starts.
@@ -50,6 +64,8 @@ void BuildMainScene(Node& root) {
     BuildDictionaries(scene);
     BuildFreeCoinOffers(scene);
     BuildRateAndUpdate(scene);
+    // Last of the screens, so that it finds the pools of every play screen.
+    AddPoolManager(scene);
     AddDeveloperTools(root);
 }
 
