@@ -1,6 +1,7 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/GameSetting.h"
+#include "data/LanguageService.h"
 #include "data/WordDictionary.h"
 #include "gallery/Gallery.h"
 #include "matching/MatchedWordHandler.h"
@@ -120,10 +121,17 @@ const bool kAdded = [] {
             });
         }
     }
-    Page("dialogs/settings-arabic", [](Shoot& shoot) {
-        shoot.options.systemLanguage = "ar";
-        SettingsAtHome(shoot);
-    });
+    // The languages whose labels run longest, or whose scripts stand tallest or run right to left.
+    for (const LanguageType language : {LanguageType::DE, LanguageType::FI, LanguageType::HU, LanguageType::RU,
+                                        LanguageType::AR, LanguageType::HI, LanguageType::TH, LanguageType::JP}) {
+        for (const auto& [name, script] : {std::pair{"settings", &SettingsAtHome}, std::pair{"free-coins", &FreeCoins},
+                                           std::pair{"rate", &Rating}}) {
+            Page(Format("dialogs/{0}-{1}", name, LanguageCode(language)), [language, script = script](Shoot& shoot) {
+                shoot.options.prefs[LanguageService::LANGUAGE] = static_cast<int>(language);
+                script(shoot);
+            });
+        }
+    }
     // The dialogs keep their size on other screens' shapes.
     for (const auto& [shape, size] : {std::pair{"tall", Vec2{540, 1170}}, std::pair{"wide", Vec2{768, 1024}}}) {
         for (const auto& [name, script] :
