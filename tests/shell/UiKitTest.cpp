@@ -3,6 +3,7 @@
 #include "shell/uikit/GUIBezierPathTool.h"
 #include "shell/uikit/GUITableView.h"
 #include "shell/uikit/GUIView.h"
+#include "shell/uikit/ScreenFit.h"
 #include "shell/uikit/ScrollViews.h"
 #include "shell/uikit/SequenceAnimations.h"
 #include "support/EngineTest.h"
@@ -104,6 +105,32 @@ TEST_F(UiKitTest, ARegisteredViewIsShownAgainUntilItIsDestroyed) {
     Wait(0.2f);
     EXPECT_FALSE(GUIView::ContainView("Views/Tip"));
     EXPECT_EQ(GUIView::PresentPopoverViewFormPath("Nowhere", "Views/Tip", growing), nullptr);
+}
+
+// The three shapes of the look: a 9:16 phone, a taller one and a 3:4 tablet.
+TEST(ScreenFitTest, WideScreensShrinkTheDesignAndMasksFollowTheLongerSide) {
+    struct Case {
+        Vec2 screen;
+        float ratio, realRatio, maskHeight;
+    };
+    const Case cases[] = {
+        {{540, 960}, 1, 1, 50}, {{540, 1170}, 1, 1.21875f, 60.9375f}, {{768, 1024}, 0.75f, 0.75f, 140.625f}};
+    for (const auto& [screen, ratio, realRatio, maskHeight] : cases) {
+        TestPlatform device(screen);
+        Engine running(device.services);
+        EXPECT_FLOAT_EQ(ScaleControl::currentRatio(), ratio) << screen.y;
+        EXPECT_FLOAT_EQ(ScaleControl::currentRatioReal(), realRatio) << screen.y;
+
+        Node& masks = running.SceneRoot().AddChild("Masks");
+        Node& mask1 = masks.AddChild("Mask1").SetSizeDelta({1080, 100});
+        Node& mask2 = masks.AddChild("Mask2").SetPosition({30, 0});
+        auto& scale = masks.Add<MaskScale>();
+        scale.mask1 = &mask1;
+        scale.mask2 = &mask2;
+        running.Step(1.f / 60);
+        EXPECT_FLOAT_EQ(mask1.SizeDelta().y, maskHeight) << screen.y;
+        EXPECT_EQ(mask2.Position(), Vec2(30, maskHeight)) << screen.y;
+    }
 }
 
 }  // namespace
