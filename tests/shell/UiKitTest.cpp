@@ -107,14 +107,14 @@ TEST_F(UiKitTest, ARegisteredViewIsShownAgainUntilItIsDestroyed) {
     EXPECT_EQ(GUIView::PresentPopoverViewFormPath("Nowhere", "Views/Tip", growing), nullptr);
 }
 
-// The three shapes of the look: a 9:16 phone, a taller one and a 3:4 tablet.
+// A phone of 9:16, a taller one and a 3:4 tablet, in their own pixels.
 TEST(ScreenFitTest, WideScreensShrinkTheDesignAndMasksFollowTheLongerSide) {
     struct Case {
         Vec2 screen;
         float ratio, realRatio, maskHeight;
     };
     const Case cases[] = {
-        {{540, 960}, 1, 1, 50}, {{540, 1170}, 1, 1.21875f, 60.9375f}, {{768, 1024}, 0.75f, 0.75f, 140.625f}};
+        {{1080, 1920}, 1, 1, 100}, {{1080, 2340}, 1, 1.21875f, 121.875f}, {{1536, 2048}, 0.75f, 0.75f, 70.3125f}};
     for (const auto& [screen, ratio, realRatio, maskHeight] : cases) {
         TestPlatform device(screen);
         Engine running(device.services);
