@@ -1,4 +1,5 @@
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Layouts.h"
 #include "shell/uikit/GUIBezierPathTool.h"
 #include "shell/uikit/GUITableView.h"
@@ -6,6 +7,7 @@
 #include "shell/uikit/ScreenFit.h"
 #include "shell/uikit/ScrollViews.h"
 #include "shell/uikit/SequenceAnimations.h"
+#include "shell/uikit/TextSpacing.h"
 #include "support/EngineTest.h"
 
 namespace lexmoor {
@@ -131,6 +133,25 @@ TEST(ScreenFitTest, WideScreensShrinkTheDesignAndMasksFollowTheLongerSide) {
         EXPECT_FLOAT_EQ(mask1.SizeDelta().y, maskHeight) << screen.y;
         EXPECT_EQ(mask2.Position(), Vec2(30, maskHeight)) << screen.y;
     }
+}
+
+TEST_F(UiKitTest, SpacedLettersKeepTheirCentre) {
+    Node& word = scene().AddChild("Word").SetSize({600, 100});
+    const Label& label = word.Add<Label>(u"MOW", 60.f);
+    const auto centres = [&] {
+        std::vector<float> xs;
+        for (int i = 0; i < 3; ++i) xs.push_back(label.CharacterRect(i).Centre().x);
+        return xs;
+    };
+    const std::vector<float> plain = centres();
+
+    auto& spacing = word.Add<TextSpacing>(10.f);
+    const std::vector<float> spread = centres();
+    // The letters move by 10 apart, but the outer ones take only half of it into their cells.
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(spread[i] - plain[i], 10.f * (i - 1), 2.5f) << i;
+
+    spacing.SetEnabled(false);
+    EXPECT_EQ(centres(), plain);
 }
 
 }  // namespace
