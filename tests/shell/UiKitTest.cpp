@@ -1,4 +1,5 @@
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layouts.h"
 #include "shell/uikit/GUIBezierPathTool.h"
@@ -8,6 +9,7 @@
 #include "shell/uikit/ScrollViews.h"
 #include "shell/uikit/SequenceAnimations.h"
 #include "shell/uikit/TextSpacing.h"
+#include "shell/uikit/UIViewButton.h"
 #include "support/EngineTest.h"
 
 namespace lexmoor {
@@ -152,6 +154,37 @@ TEST_F(UiKitTest, SpacedLettersKeepTheirCentre) {
 
     spacing.SetEnabled(false);
     EXPECT_EQ(centres(), plain);
+}
+
+TEST_F(UiKitTest, OnlyAHeldPressShowsThePressedLook) {
+    Node& node = scene().AddChild("Button");
+    Image& pressed = node.AddChild("Pressed").Add<Image>(kWhite, 0.f);
+    pressed.SetEnabled(false);
+    auto& button = node.Add<UIViewButton>();
+    button.pointerDownImage = &pressed;
+    Step();
+
+    button.PointerDown();
+    Wait(0.2f);
+    button.PointerUp();
+    Wait(0.5f);
+    EXPECT_FALSE(pressed.IsEnabled());
+
+    button.PointerDown();
+    Wait(0.4f);
+    EXPECT_TRUE(pressed.IsEnabled());
+    button.PointerUp();
+    EXPECT_FALSE(pressed.IsEnabled());
+
+    button.DelayShowPointerDownImage = false;
+    button.PointerDown();
+    EXPECT_TRUE(pressed.IsEnabled());
+
+    button.PointerClick();
+    Wait(0.3f);
+    EXPECT_NEAR(node.Scale().x, 1.25f, 0.02f);
+    Wait(0.3f);
+    EXPECT_EQ(node.Scale(), Vec2(1, 1));
 }
 
 }  // namespace
