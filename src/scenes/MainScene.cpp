@@ -7,6 +7,7 @@
 #include "scenes/kit/Pieces.h"
 #include "scenes/play/PlayServices.h"
 #include "scenes/play/StraightScreens.h"
+#include "scenes/play/Tutorials.h"
 #include "scenes/play/WheelScreens.h"
 #include "scenes/progress/ProgressScreens.h"
 #include "scenes/shell/ShellScreens.h"
@@ -36,6 +37,7 @@ void BuildMainScene(Node& root) {
     BuildLevelSelectScreen(scene);
     BuildCalendarScreen(scene);
     BuildDailyGift(scene);
+    BuildTutorials(scene);
     AddDeveloperTools(root);
 }
 

@@ -7,6 +7,8 @@
 #include "data/GameInfoHolder.h"
 #include "data/LanguageService.h"
 #include "drive/BoardProbe.h"
+#include "matching/PickupedLetterHandler.h"
+#include "play/tutorials/GuideViewController.h"
 #include "screens/home/HomeViewController.h"
 #include "screens/home/HomeViewManager.h"
 #include "shell/ApplicationSceneManager.h"
@@ -34,12 +36,20 @@ void ProbeShell(Look& look) {
     }
 }
 
+void ProbeGuide(Look& look) {
+    if (const GuideViewController* guides = GuideViewController::Instance(); guides && guides->GuideView())
+        look.guide = std::string(guides->GuideViewType());
+    const PickupedLetterHandler* pick = PickupedLetterHandler::Instance();
+    if (pick && pick->IsRunning()) look.asked = pick->RequestMatchWord;
+}
+
 }  // namespace
 
 void ProbeGame(Look& look) {
     ProbeShell(look);
     ProbeProgress(look);
     ProbeBoard(look);
+    ProbeGuide(look);
 }
 
 void EnterMode(std::string_view name) {

@@ -1,0 +1,214 @@
+#include <gmock/gmock.h>
+
+#include "data/GameData.h"
+#include "engine/tween/Tween.h"
+#include "matching/PickupedLetterHandler.h"
+#include "play/tutorials/GuideViewController.h"
+#include "shell/ApplicationSceneManager.h"
+#include "shell/hud/UIViewController.h"
+#include "support/Journey.h"
+#include "support/JourneyPlay.h"
+#include "support/JourneyWheel.h"
+
+namespace lexmoor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr double kGuideDelay = 1;
+constexpr double kFlight = 1.5;
+
+class Tutorials : public Journey {
+protected:
+    Look look() { return game().TakeLook(); }
+    std::string Guide() { return look().guide.value_or(""); }
+
+    /// Waits for the tutorial, if one is coming, and notes its name once.
+    std::string AwaitGuide() {
+        game().Wait(kGuideDelay);
+        const std::string guide = Guide();
+        if (!guide.empty()) seen.push_back(guide);
+        return guide;
+    }
+
+    /// Swipes each word that the tutorial asks for, and checks that no other word counts meanwhile.
+    void FollowWordSteps(const WordFinder& find = SwipeWord) {
+        while (Guide() == guide::kFirstEnterGame1) {
+            const Look now = look();
+            ASSERT_FALSE(now.asked.empty());
+            const std::vector<Text> open = OpenWords(now);
+            if (const auto other = std::ranges::find_if(open, [&](const Text& word) { return word != now.asked; });
+                other != open.end()) {
+                find(game(), *other);
+                game().Wait(kFlight);
+                EXPECT_THAT(OpenWords(look()), testing::Contains(*other)) << "only the asked word counts";
+            }
+            find(game(), now.asked);
+            game().Wait(kFlight);
+        }
+    }
+
+    /// Does what the tutorial of this level asks, then wins the level as any player would.
+    void PlayLevel() {
+        const std::string guide = AwaitGuide();
+        if (guide == guide::kFirstEnterGame1) FollowWordSteps();
+        if (guide == guide::kShuffle) game().Tap("UIViewController.ShuffleWord");
+        if (guide == guide::kHint) {
+            EXPECT_EQ(GameData::FreeHint(), freeHints + 1);
+            game().Tap("UIViewController.TakeTheHint");
+        }
+        if (guide == guide::kFan) {
+            EXPECT_EQ(GameData::FreeFan(), freeFans + 1);
+            game().Tap("UIViewController.TakeTheFan");
+        }
+        if (guide == guide::kHideMode) FollowHiddenWordSteps();
+        game().Wait(kFlight);
+        EXPECT_EQ(Guide(), "") << "the tutorial closed on its answer";
+        if (look().scene != "GameComplete") WinLevel(game());
+    }
+
+    void FollowHiddenWordSteps() {
+        TapWhenReady(game(), "HideModeGuide.OnGotItBtnClick");
+        const Text asked = look().asked;
+        ASSERT_FALSE(asked.empty());
+        SwipeWord(game(), asked);
+        game().Wait(HideModeGuideDelay() / 2);
+        EXPECT_EQ(look().asked, u"");
+        EXPECT_FALSE(look().FindButton("HideModeGuide.OnGotItBtnClick")) << "a pause before the last tip";
+        TapWhenReady(game(), "HideModeGuide.OnGotItBtnClick");
+    }
+
+    static double HideModeGuideDelay() { return 3; }
+
+    std::vector<std::string> seen;
+    int freeHints = 0;
+    int freeFans = 0;
+};
+
+TEST_F(Tutorials, ANewPlayerSeesEachTutorialOnceThroughLevelSeven) {
+    ReachHomeAsNewPlayer(game());
+    GameData::RateCompleted();
+    freeHints = GameData::FreeHint();
+    freeFans = GameData::FreeFan();
+    TapWhenReady(game(), "HomeViewManager.Play");
+    const Mode mode = GameData::CurrentMode();
+
+    for (int level = 1; level <= 7; ++level) {
+        SCOPED_TRACE(level);
+        WaitForScene(game(), SceneTypeName(PlaySceneOf(mode)));
+        ASSERT_EQ(look().level, level);
+        PlayLevel();
+        Continue(game());
+        if (look().scene == "ChapterSelect") {
+            // The tutorial lifts the series in play, and a tap on it goes on.
+            ASSERT_EQ(AwaitGuide(), guide::kFirstCompleteOneScript);
+            TapWhenReady(game(), "WordSetBtn.GoToThisSet", level + 1);
+            game().Wait(1);
+            EXPECT_EQ(Guide(), "");
+            if (look().scene == "LevelSelect") TapWhenReady(game(), "LevelSelectCell.Play", level + 1);
+        }
+    }
+    EXPECT_THAT(seen, ElementsAre(guide::kFirstEnterGame1, guide::kShuffle, guide::kHint, guide::kFan,
+                                  guide::kFirstCompleteOneScript, guide::kHideMode));
+
+    // None comes again.
+    seen.clear();
+    for (const int level : {1, 2, 3, 4, 6}) {
+        JumpToLevel(mode, level);
+        ApplicationSceneManager::Instance()->SwitchTo(SceneType::Home);
+        game().Wait(1);
+        ApplicationSceneManager::Instance()->SwitchTo(PlaySceneOf(mode));
+        EXPECT_EQ(AwaitGuide(), "") << level;
+    }
+}
+
+TEST_F(Tutorials, TheBackKeyInATutorialGivesEverythingBack) {
+    ReachHomeAsNewPlayer(game());
+    TapWhenReady(game(), "HomeViewManager.Play");
+    ASSERT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
+    SwipeWord(game(), look().asked);
+    game().Wait(kFlight);
+    ASSERT_FALSE(look().asked.empty());
+
+    game().Back();
+    WaitForScene(game(), "Home");
+    EXPECT_EQ(Guide(), "");
+    EXPECT_EQ(PickupedLetterHandler::Instance()->RequestMatchWord, u"");
+    EXPECT_TRUE(UIViewController::Instance()->buttonCanResponse());
+    EXPECT_EQ(TweenTimeScale(), 1);
+    EXPECT_TRUE(look().FindButton("UIViewController.OpenSettingPage"));
+
+    // The level goes on with every word open to the player, and no tutorial.
+    TapWhenReady(game(), "HomeViewManager.Play");
+    game().Wait(2);
+    EXPECT_EQ(Guide(), "");
+    WinLevel(game());
+}
+
+TEST_F(Tutorials, TheBackKeyBeforeATutorialAppearsCancelsIt) {
+    ReachHome(game());
+    JumpToLevel(GameData::CurrentMode(), 3);
+    prefs().DeleteKey(GuideViewController::FirstPlayLevel3);
+    // Long enough for the back key, which rests for a moment after each switch.
+    GuideViewController::Instance()->guideDelay = 2;
+    ApplicationSceneManager::Instance()->SwitchTo(PlaySceneOf(GameData::CurrentMode()));
+    game().Wait(1);
+    ASSERT_EQ(look().level, 3);
+    game().Back();
+    WaitForScene(game(), "Home");
+    game().Wait(2);
+    EXPECT_EQ(Guide(), "");
+    EXPECT_TRUE(UIViewController::Instance()->buttonCanResponse());
+}
+
+struct FirstLevel {
+    Mode mode;
+    std::string guide;  ///< None where the mode teaches nothing on its first level.
+};
+
+class FirstLevels : public Tutorials, public testing::WithParamInterface<FirstLevel> {};
+
+TEST_P(FirstLevels, TeachTheirOwnWordsOnceAndAreWon) {
+    const auto& [mode, guide] = GetParam();
+    ReachHome(game());
+    JumpToLevel(mode, 1);
+    prefs().DeleteKey(GuideViewController::FirstPlayLevel1());
+    ApplicationSceneManager::Instance()->SwitchTo(PlaySceneOf(mode));
+    EXPECT_EQ(AwaitGuide(), guide);
+
+    const bool wheel = mode == Mode::Connect || mode == Mode::Cross;
+    FollowWordSteps(wheel ? FindOnWheel : SwipeWord);
+    EXPECT_EQ(look().asked, u"");
+    if (look().scene != "GameComplete") WinLevel(game(), wheel ? FindOnWheel : SwipeWord);
+    EXPECT_EQ(prefs().HasKey(GuideViewController::FirstPlayLevel1()), !guide.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorials, FirstLevels,
+                         testing::Values(FirstLevel{Mode::Normal, "FirstEnterGame1"},
+                                         FirstLevel{Mode::Hide, "FirstEnterGame1"},
+                                         FirstLevel{Mode::Connect, "FirstEnterGame1"},
+                                         FirstLevel{Mode::Cross, "FirstEnterGame1"}, FirstLevel{Mode::Daily, ""}),
+                         [](const auto& row) { return std::string(ModeName(row.param.mode)); });
+
+TEST_F(Tutorials, TheMaskedWordAndTheFirstBonusWordArePointedAt) {
+    ReachHome(game());
+    prefs().DeleteKey(GuideViewController::FirstPlayLevel15);
+    prefs().DeleteKey(GuideViewController::FirstBonusWord);
+    JumpToLevel(Mode::Normal, 15);
+    ApplicationSceneManager::Instance()->SwitchTo(SceneType::GamePlay);
+    ASSERT_EQ(AwaitGuide(), "Cleartext");
+    TapWhenReady(game(), "TipsView.GotIt");
+    EXPECT_EQ(Guide(), "");
+
+    const std::vector<Vec2> bonus = FindBonusWord(look());
+    ASSERT_FALSE(bonus.empty());
+    game().Swipe(bonus);
+    game().Wait(0.5);
+    EXPECT_EQ(Guide(), guide::kFirstFoundBonusWord);
+    game().Tap("UIViewController.CheckBonusWord");
+    EXPECT_EQ(Guide(), "");
+}
+
+}  // namespace
+}  // namespace lexmoor
