@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "board/trays/LetterTray.h"
 #include "data/GameData.h"
+#include "data/LanguageService.h"
+#include "engine/Engine.h"
 #include "engine/tween/Tween.h"
 #include "matching/PickupedLetterHandler.h"
+#include "play/tutorials/GuideAnim.h"
 #include "play/tutorials/GuideViewController.h"
+#include "screens/chapters/ChapterSelectView.h"
 #include "shell/ApplicationSceneManager.h"
 #include "shell/hud/UIViewController.h"
 #include "support/Journey.h"
@@ -208,6 +213,119 @@ TEST_F(Tutorials, TheMaskedWordAndTheFirstBonusWordArePointedAt) {
     EXPECT_EQ(Guide(), guide::kFirstFoundBonusWord);
     game().Tap("UIViewController.CheckBonusWord");
     EXPECT_EQ(Guide(), "");
+}
+
+/// Opens the first level with its tutorial still to come, and lets `change` alter the board before it starts.
+void OpenFirstLevel(Driver& game, Mode mode, const std::function<void()>& change = {}) {
+    ReachHome(game);
+    JumpToLevel(mode, 1);
+    prefs().DeleteKey(GuideViewController::FirstPlayLevel1());
+    GuideViewController::Instance()->guideDelay = 1;
+    ApplicationSceneManager::Instance()->SwitchTo(PlaySceneOf(mode));
+    game.Wait(0.5);
+    if (change) change();
+}
+
+TEST_F(Tutorials, AWordThatIsNotOnTheBoardIsPassedOverAndLeftFree) {
+    OpenFirstLevel(game(), Mode::Normal, [] { LetterTray::WordLetterDic.erase(u"GOAT"); });
+    std::vector<Text> asked;
+    while (AwaitGuide() == guide::kFirstEnterGame1) {
+        asked.push_back(look().asked);
+        SwipeWord(game(), asked.back());
+    }
+    EXPECT_THAT(asked, ElementsAre(u"BIRD", u"BAT"));
+    SwipeWord(game(), u"GOAT");
+    EXPECT_TRUE(game().WaitUntil([](const Look& seen) { return seen.scene == "GameComplete"; }));
+}
+
+TEST_F(Tutorials, ATutorialTeachesOnlyTheWordsItHasTextsFor) {
+    OpenFirstLevel(game(), Mode::Normal, [] { LanguageService::Instance()->LanguageKeyValue.erase("PlayGuide2"); });
+    ASSERT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
+    EXPECT_EQ(look().asked, u"BIRD");
+    SwipeWord(game(), u"BIRD");
+    game().Wait(kFlight);
+    EXPECT_EQ(Guide(), "");
+    EXPECT_EQ(look().asked, u"");
+    WinLevel(game());
+}
+
+TEST_F(Tutorials, WithoutItsGuideWordTheHiddenWordTutorialGoesStraightToItsLastTip) {
+    OpenLevel(game(), Mode::Hide, 6);
+    prefs().DeleteKey(GuideViewController::FirstPlayLevel6);
+    ApplicationSceneManager::Instance()->SwitchTo(SceneType::Home);
+    WaitForScene(game(), "Home");
+    ApplicationSceneManager::Instance()->SwitchTo(SceneType::GameHide);
+    ASSERT_EQ(AwaitGuide(), guide::kHideMode);
+    GuideAnimHide::SetHideWord();
+    LetterTray::WordLetterDic.erase(GuideAnimHide::GuideWord);
+    TapWhenReady(game(), "HideModeGuide.OnGotItBtnClick");
+    EXPECT_EQ(look().asked, u"");
+    EXPECT_TRUE(look().Shows(u"Other words can help"));
+    TapWhenReady(game(), "HideModeGuide.OnGotItBtnClick");
+    EXPECT_EQ(Guide(), "");
+    WinLevel(game());
+}
+
+struct LevelEntry {
+    Mode mode;
+    int level;
+    const char* key;
+    std::string guide;
+};
+
+class LevelEntries : public Tutorials, public testing::WithParamInterface<LevelEntry> {};
+
+TEST_P(LevelEntries, ShowTheirTutorialOnlyInTheirModes) {
+    const auto& [mode, level, key, guide] = GetParam();
+    OpenLevel(game(), mode, level);
+    prefs().DeleteKey(key);
+    ApplicationSceneManager::Instance()->SwitchTo(SceneType::Home);
+    WaitForScene(game(), "Home");
+    ApplicationSceneManager::Instance()->SwitchTo(PlaySceneOf(mode));
+    EXPECT_EQ(AwaitGuide(), guide);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorials, LevelEntries,
+                         testing::Values(LevelEntry{Mode::Normal, 5, GuideViewController::FirstPlayLevel4, ""},
+                                         LevelEntry{Mode::Normal, 6, GuideViewController::FirstPlayLevel6, ""},
+                                         LevelEntry{Mode::Hide, 15, GuideViewController::FirstPlayLevel15, ""},
+                                         LevelEntry{Mode::Hide, 2, GuideViewController::FirstPlayLevel2, "Shuffle"},
+                                         LevelEntry{Mode::Normal, 4, GuideViewController::FirstPlayLevel4, "Fan"}),
+                         [](const auto& row) { return Format("{0}{1}", ModeName(row.param.mode), row.param.level); });
+
+TEST_F(Tutorials, NormalAndHideShareTheirFirstLevelTutorial) {
+    OpenFirstLevel(game(), Mode::Hide);
+    ASSERT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
+    FollowWordSteps();
+    JumpToLevel(Mode::Normal, 1);
+    EXPECT_TRUE(prefs().HasKey(GuideViewController::FirstPlayLevel1()));
+    JumpToLevel(Mode::Connect, 1);
+    prefs().DeleteKey(GuideViewController::FirstPlayLevel1());
+    EXPECT_EQ(GuideViewController::FirstPlayLevel1(), "Connect_First_Play_Level_1");
+}
+
+TEST_F(Tutorials, ALateFirstSeriesIsNeverPointedAt) {
+    ReachHome(game());
+    prefs().DeleteKey(GuideViewController::FirstFinishSeries);
+    JumpToLevel(Mode::Normal, 9);
+    ChapterSelectView::FinishSeries = true;
+    ApplicationSceneManager::Instance()->SwitchToSelectChapterScene();
+    game().Wait(2);
+    EXPECT_EQ(Guide(), "");
+    EXPECT_TRUE(prefs().HasKey(GuideViewController::FirstFinishSeries));
+}
+
+TEST_F(Tutorials, TheFreeCoinPanelIsMadeOnce) {
+    ReachHome(game());
+    engine().RegisterTemplate(guide::Themed(guide::kFreeCoinsRewardVideoPanel, GameData::Theme()),
+                              [](Node& panel) { panel.Stretch(); });
+    GuideViewController& guides = *GuideViewController::Instance();
+    Node* first = guides.ShowRewardVideoPanel();
+    ASSERT_NE(first, nullptr);
+    first->SetActive(false);
+    EXPECT_EQ(guides.ShowRewardVideoPanel(), first);
+    EXPECT_TRUE(first->IsActive());
+    EXPECT_EQ(first->Parent()->ChildCount(), 1);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr Color kDim = Color::Hex(0x10142e, 0.72f);
 constexpr Color kStroke = Color::Hex(0x4cc93f);
 constexpr float kTipFontSize = 52;
 constexpr Vec2 kTipSize{940, 230};
-constexpr Vec2 kTipWithButtonSize{940, 380};
+constexpr Vec2 kTipWithButtonSize{940, 330};
 /// Enough for the longest word of a first level.
 constexpr int kHoles = 12;
 constexpr int kStrokes = 11;
@@ -34,7 +34,7 @@ Label& AddTip(Node& parent, const kit::Spot& spot, Button** button = nullptr) {
     Label& text = kit::InkText(card, {{0, button ? 80 : 0}, {spot.size.x - 80, textHeight}}, kTipFontSize);
     text.SetWrap(true);
     if (button) {
-        const kit::Pill pill = kit::PillButton(card, {{0, 40}, {360, 120}, anchor::kBottom}, kit::PillColor::Green);
+        const kit::Pill pill = kit::PillButton(card, {{0, 75}, {360, 120}, anchor::kBottom}, kit::PillColor::Green);
         kit::Say(pill.label, {"guide_got_it", u"Got it"});
         *button = &pill.button;
     }
@@ -78,7 +78,7 @@ void AddLetterPanel(Node& root, GuideAnim& anim, Cutout& shade) {
 }
 
 /// Above the toolbar, which a first level does not have yet.
-constexpr kit::Spot kWordTipSpot{{0, 250}, kTipSize, anchor::kBottom};
+constexpr kit::Spot kWordTipSpot{{0, 150}, kTipSize, anchor::kBottom};
 
 void BuildFirstEnterGame(Node& root) {
     Cutout& shade = AddGuideRoot(root, guide::kFirstEnterGame1, false);
@@ -129,7 +129,7 @@ void BuildHideModeGuide(Node& root) {
     Node& tips = kit::Sheet(root, "Tips");
     tips.Add<GuideBannerRise>();
     Button* confirm = nullptr;
-    guide.Content = &AddTip(tips, {{0, 250}, kTipWithButtonSize, anchor::kBottom}, &confirm);
+    guide.Content = &AddTip(tips, {{0, 200}, kTipWithButtonSize, anchor::kBottom}, &confirm);
     guide.TipPanel = confirm->node().Parent();
     confirm->Bind("HideModeGuide.OnGotItBtnClick", &guide, &HideModeGuide::OnGotItBtnClick);
 }
@@ -143,7 +143,7 @@ void BuildToolGuide(Node& root, std::string_view type, const kit::Phrase& phrase
     guide.Arrow = &AddArrow(container, "Arrow");
     Node& tips = kit::Sheet(root, "Tips");
     tips.Add<GuideBannerRise>();
-    kit::Say(AddTip(tips, {{0, 420}, kTipSize, anchor::kBottom}), phrase);
+    kit::Say(AddTip(tips, {{0, 660}, kTipSize, anchor::kBottom}), phrase);
 }
 
 void BuildCleartextGuide(Node& root) {
@@ -155,7 +155,7 @@ void BuildCleartextGuide(Node& root) {
     guide.UpArrow = &AddArrow(content, "UpArrow");
     guide.DownArrow = &AddArrow(content, "DownArrow", true);
     Button* confirm = nullptr;
-    kit::Say(AddTip(content, {{0, 250}, kTipWithButtonSize, anchor::kBottom}, &confirm),
+    kit::Say(AddTip(content, {{0, 200}, kTipWithButtonSize, anchor::kBottom}, &confirm),
              {"guide_cleartext", u"Some words show only their first letter. The title tells you what to look for!"});
     confirm->Bind("TipsView.GotIt", &tips, &TipsView::GotIt);
 }
@@ -166,7 +166,7 @@ void BuildBonusWordGuide(Node& root) {
     Node& container = kit::Box(root, "Container", {{}, {0, 0}, anchor::kBottom});
     guide.container = &container;
     kit::Say(
-        AddTip(container, {{0, 330}, kTipSize, anchor::kBottom}),
+        AddTip(container, {{0, 560}, kTipSize, anchor::kBottom}),
         {"guide_bonus_word", u"A bonus word! It is not on the list, but it earns coins. Tap the star to see them."});
     Node& arrows = kit::Sheet(root, "Arrows");
     guide.ArrowParent = &arrows;
@@ -178,7 +178,7 @@ void BuildFirstCompleteOneSeries(Node& root) {
     auto& tips = root.Add<TipsView>();
     Button* confirm = nullptr;
     kit::Say(AddTip(root, {{0, 200}, kTipWithButtonSize, anchor::kBottom}, &confirm),
-             {"guide_first_series", u"You finished your first series! Tap it to play its levels again, or go on."});
+             {"guide_first_series", u"You finished your first series! Tap the next one to go on."});
     confirm->Bind("TipsView.GotIt", &tips, &TipsView::GotIt);
 }
 
