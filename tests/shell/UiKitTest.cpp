@@ -1,4 +1,5 @@
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layouts.h"
 #include "shell/uikit/GUIBezierPathTool.h"
 #include "shell/uikit/GUITableView.h"
@@ -104,6 +105,27 @@ TEST_F(UiKitTest, ARegisteredViewIsShownAgainUntilItIsDestroyed) {
     Wait(0.2f);
     EXPECT_FALSE(GUIView::ContainView("Views/Tip"));
     EXPECT_EQ(GUIView::PresentPopoverViewFormPath("Nowhere", "Views/Tip", growing), nullptr);
+}
+
+TEST_F(UiKitTest, AShadowedPopupGoesOnlyOnceItsShadowHasFaded) {
+    Node& popup = scene().Instantiate([](Node& node) {
+        auto& shadow = node.Add<GUIShadowViewController>();
+        shadow.BackgroundShadow = &node.AddChild("Shadow").Add<Image>(kBlack.WithAlpha(0), 0.f);
+        shadow.settingViewAppearAnimationObject = &node.AddChild("Appear").SetActive(false);
+        shadow.settingViewDisppearAnimationObject = &node.AddChild("Disappear").SetActive(false);
+    });
+    auto& shadow = *popup.Get<GUIShadowViewController>();
+    Wait(0.6f);
+    EXPECT_NEAR(shadow.BackgroundShadow->GetColor().a, 0.8f, 1e-3f);
+    EXPECT_TRUE(shadow.settingViewAppearAnimationObject->IsActive());
+
+    shadow.CloseView();
+    EXPECT_TRUE(shadow.settingViewDisppearAnimationObject->IsActive());
+    EXPECT_FALSE(shadow.settingViewAppearAnimationObject->IsActive());
+    Wait(0.4f);
+    EXPECT_TRUE(popup.IsActive());
+    Wait(0.2f);
+    EXPECT_FALSE(popup.IsActive());
 }
 
 }  // namespace

@@ -72,7 +72,9 @@ void GuideViewController::OnStart() {
     GUIEventHandler& hub = *GUIEventHandler::Instance();
     hub.onEnterPlayGameView.Add(this, &GuideViewController::onEnterPlayGameView);
     hub.onFinishSeriesAtChapterSelectPage.Add(this, &GuideViewController::onFinishSeriesAtChapterSelectPage);
-    bus().onBonusWordReveal.Add(this, &GuideViewController::onBonusWordReveal);
+    // A scene without play screens has no bus.
+    if (GameEventController* events = GameEventController::Instance())
+        events->onBonusWordReveal.Add(this, &GuideViewController::onBonusWordReveal);
     ApplicationSceneManager::Instance()->onPresentingSceneChange.Add(this, &GuideViewController::OnSceneChange);
 }
 
@@ -159,10 +161,11 @@ Node* GuideViewController::ShowRewardVideoPanel() {
 
 // Taking it off
 
-Node& GuideViewController::GuideCanvas() const { return *node().Find("GuideCanvas"); }
+Node* GuideViewController::GuideCanvas() const { return node().Find("GuideCanvas"); }
 
 Node* GuideViewController::GuideView() const {
-    for (Node* child : GuideCanvas().Children()) {
+    if (!GuideCanvas()) return nullptr;
+    for (Node* child : GuideCanvas()->Children()) {
         if (child->IsActive() && child->Get<GuideViewScript>()) return child;
     }
     return nullptr;
@@ -174,8 +177,8 @@ std::string_view GuideViewController::GuideViewType() const {
 }
 
 void GuideViewController::DestroyGuideView() {
-    if (GuideCanvas().ChildCount() == 0) return;
-    Node& view = GuideCanvas().Child(0);
+    if (!GuideCanvas() || GuideCanvas()->ChildCount() == 0) return;
+    Node& view = GuideCanvas()->Child(0);
     // Inactive at once, so that the screen hears of its going now.
     view.SetActive(false);
     view.Destroy();

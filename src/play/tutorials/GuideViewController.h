@@ -112,7 +112,8 @@ private:
     /// Gives back to the screen what a tutorial had taken from it.
     void EndForLeaving();
 
-    Node& GuideCanvas() const;
+    /// Null in a scene that has no tutorials.
+    Node* GuideCanvas() const;
 };
 
 }  // namespace lexmoor
