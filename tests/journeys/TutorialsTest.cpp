@@ -328,5 +328,83 @@ TEST_F(Tutorials, TheFreeCoinPanelIsMadeOnce) {
     EXPECT_EQ(first->Parent()->ChildCount(), 1);
 }
 
+struct ScreenShape {
+    Vec2 size;
+    bool banner;
+};
+
+class ScreenShapes : public Tutorials, public testing::WithParamInterface<ScreenShape> {
+protected:
+    void SetUp() override {
+        options.size = GetParam().size;
+        if (GetParam().banner) options.settings.ads = "placeholder";
+    }
+
+    static bool Covers(const Node& hole, Vec2 pixel) {
+        return hole.LocalRect().Contains(hole.ToLocal(engine().screen().ToWorld(pixel)));
+    }
+    static Vec2 PixelOf(const Node& node) { return engine().screen().ToPixels(node.WorldPosition()); }
+};
+
+TEST_P(ScreenShapes, TheHoleFramesTheAskedWordAndTheArrowsPointAtTheirButtons) {
+    OpenFirstLevel(game(), Mode::Normal);
+    ASSERT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
+    const Look now = look();
+    const Node& view = *GuideViewController::Instance()->GuideView();
+    const Node& hole = *view.Find("LetterPanel/Hole");
+    const std::vector<Vec2> asked = StraightSwipeFor(now, now.asked);
+    for (const Look::Cell& cell : now.cells) {
+        const bool inWord = std::ranges::count(asked, cell.centre) > 0;
+        EXPECT_EQ(Covers(hole, cell.centre), inWord) << ToUtf8(cell.letter);
+    }
+    // The hand slides along the word.
+    EXPECT_TRUE(Covers(hole, PixelOf(*view.Find("LetterPanel/Figer"))));
+    FollowWordSteps();
+    WinLevel(game());
+
+    // A later level, where a banner may be shown.
+    Continue(game());
+    JumpToLevel(Mode::Normal, 27);
+    prefs().DeleteKey(GuideViewController::FirstBonusWord);
+    ApplicationSceneManager::Instance()->SwitchTo(SceneType::Home);
+    WaitForScene(game(), "Home");
+    ApplicationSceneManager::Instance()->SwitchTo(SceneType::GamePlay);
+    game().Wait(2);
+    game().Swipe(FindBonusWord(look()));
+    ASSERT_EQ(AwaitGuide(), guide::kFirstFoundBonusWord);
+    const Node& arrow = *GuideViewController::Instance()->GuideView()->Find("Arrows/Arrow");
+    const Look::Button* button = look().FindButton("UIViewController.CheckBonusWord");
+    ASSERT_NE(button, nullptr);
+    EXPECT_NEAR(PixelOf(arrow).x, button->bounds.Centre().x, 1);
+    EXPECT_GT(button->bounds.Centre().y, PixelOf(arrow).y) << "it is over its button";
+    EXPECT_LT(button->bounds.min.y - PixelOf(arrow).y, button->bounds.Size().y) << "and near it";
+}
+
+TEST_P(ScreenShapes, TheWheelsStrokesRunFromLetterToLetter) {
+    OpenFirstLevel(game(), Mode::Cross);
+    ASSERT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
+    const Look now = look();
+    const std::vector<Vec2> letters = WheelSwipeFor(now, now.asked);
+    const std::vector<Node*> strokes =
+        GuideViewController::Instance()->GuideView()->Find("Panel/LetterPanel/Strokes")->Children();
+    for (size_t gap = 0; gap + 1 < letters.size(); ++gap) {
+        const Node& stroke = *strokes.at(gap);
+        EXPECT_LT(Distance(PixelOf(stroke), letters[gap]), 2) << gap;
+        EXPECT_LT(Distance(engine().screen().ToPixels(stroke.ToWorld({stroke.Size().x, 0})), letters[gap + 1]), 2)
+            << gap;
+    }
+    EXPECT_FALSE(strokes.at(letters.size() - 1)->IsActive());
+    FollowWordSteps(FindOnWheel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorials, ScreenShapes,
+                         testing::Values(ScreenShape{{540, 960}, false}, ScreenShape{{540, 1170}, false},
+                                         ScreenShape{{768, 1024}, false}, ScreenShape{{540, 960}, true},
+                                         ScreenShape{{540, 1170}, true}, ScreenShape{{768, 1024}, true}),
+                         [](const auto& row) {
+                             return Format("{0}x{1}{2}", row.param.size.x, row.param.size.y,
+                                           row.param.banner ? "Banner" : "");
+                         });
+
 }  // namespace
 }  // namespace lexmoor

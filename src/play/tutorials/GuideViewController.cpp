@@ -51,13 +51,13 @@ namespace guide {
 
 std::string Themed(std::string_view path, int theme) { return Format("{0}_{1}", path, theme); }
 
-std::string FirstLevelTemplate(Mode mode) {
+std::string FirstLevelTemplate(Mode mode, int theme) {
     switch (mode) {
         case Mode::Connect:
         case Mode::Cross: return std::string(kFirstEnterGameC);
         case Mode::Link: return std::string(kLinkModeGuide);
-        case Mode::Scroll: return Themed(kFirstEnterGameScroll, GameData::Theme());
-        default: return Themed(kFirstEnterGame, GameData::Theme());
+        case Mode::Scroll: return Themed(kFirstEnterGameScroll, theme);
+        default: return Themed(kFirstEnterGame, theme);
     }
 }
 
@@ -124,7 +124,7 @@ Node* GuideViewController::Present(const std::string& path) {
 
 Node* GuideViewController::ShowPlayGuideView_1() {
     prefs().SetInt(FirstPlayLevel1(), 1);
-    return Present(guide::FirstLevelTemplate(GameData::CurrentMode()));
+    return Present(guide::FirstLevelTemplate(GameData::CurrentMode(), GameData::Theme()));
 }
 
 Node* GuideViewController::ShowUseShuffleGuideView() {

@@ -46,9 +46,9 @@ inline constexpr std::string_view kFreeCoinsRewardVideoPanel = "GuideView/Prefab
 
 /// "{path}_{theme}".
 std::string Themed(std::string_view path, int theme);
-/// The first-level tutorial of a mode: its own template where it has one, else the plain one, in the current theme.
-/// A mode's tutorial comes into play by registering its template under this path.
-std::string FirstLevelTemplate(Mode mode);
+/// The first-level tutorial of a mode: its own template where it has one, else the plain one, in that theme. A mode's
+/// tutorial comes into play by registering its template under this path.
+std::string FirstLevelTemplate(Mode mode, int theme);
 }  // namespace guide
 
 /// Decides which tutorial to show, and when, and puts it on the tutorial canvas. Each is shown once in an

@@ -80,8 +80,7 @@ void AddLetterPanel(Node& root, GuideAnim& anim, Cutout& shade) {
 /// Above the toolbar, which a first level does not have yet.
 constexpr kit::Spot kWordTipSpot{{0, 150}, kTipSize, anchor::kBottom};
 
-void BuildFirstEnterGame(Node& root) {
-    Cutout& shade = AddGuideRoot(root, guide::kFirstEnterGame1, false);
+void BuildFirstEnterGame(Node& root, Cutout& shade) {
     auto& anim = root.Add<GuideAnimNormal>();
     anim.GuideObj = &root;
     AddLetterPanel(root, anim, shade);
@@ -89,8 +88,7 @@ void BuildFirstEnterGame(Node& root) {
     anim.content->node().Parent()->Add<GuideBannerRise>();
 }
 
-void BuildFirstEnterGameC(Node& root) {
-    Cutout& shade = AddGuideRoot(root, guide::kFirstEnterGame1, false);
+void BuildFirstEnterGameC(Node& root, Cutout& shade) {
     auto& anim = root.Add<GuideAnimC>();
     anim.GuideObj = &root;
     Node& panel = kit::Sheet(root, "Panel");
@@ -188,6 +186,15 @@ void RegisterThemed(std::string_view path, const NodeTemplate& build) {
 
 }  // namespace
 
+void RegisterFirstLevelTutorial(Mode mode, std::string_view type,
+                                std::function<void(Node& root, Cutout& shade)> build) {
+    for (const int theme : {0, 1}) {
+        engine().RegisterTemplate(guide::FirstLevelTemplate(mode, theme), [=, type = std::string(type)](Node& root) {
+            build(root, AddGuideRoot(root, type, false));
+        });
+    }
+}
+
 Cutout& AddGuideRoot(Node& root, std::string_view type, bool blocks) {
     root.Stretch();
     root.Add<FirstEnterGameGuideView>();
@@ -200,8 +207,8 @@ Cutout& AddGuideRoot(Node& root, std::string_view type, bool blocks) {
 void BuildTutorials(MainScene& scene) {
     kit::Sheet(*scene.root.Find("Guide"), "GuideCanvas").Add<Canvas>(layer::kTutorialShade);
 
-    RegisterThemed(guide::kFirstEnterGame, BuildFirstEnterGame);
-    engine().RegisterTemplate(std::string(guide::kFirstEnterGameC), BuildFirstEnterGameC);
+    RegisterFirstLevelTutorial(Mode::Normal, guide::kFirstEnterGame1, BuildFirstEnterGame);
+    RegisterFirstLevelTutorial(Mode::Connect, guide::kFirstEnterGame1, BuildFirstEnterGameC);
     engine().RegisterTemplate(std::string(guide::kHideModeGuide), BuildHideModeGuide);
     RegisterThemed(guide::kUseShuffleGuide, [](Node& root) {
         BuildToolGuide<UseShuffleGuide>(
