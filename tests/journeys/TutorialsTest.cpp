@@ -6,6 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
 #include "matching/PickupedLetterHandler.h"
+#include "panels/LetterGridLayout.h"
+#include "panels/WordChip.h"
 #include "play/tutorials/GuideAnim.h"
 #include "play/tutorials/GuideViewController.h"
 #include "screens/chapters/ChapterSelectView.h"
@@ -117,8 +119,9 @@ TEST_F(Tutorials, ANewPlayerSeesEachTutorialOnceThroughLevelSeven) {
     EXPECT_THAT(seen, ElementsAre(guide::kFirstEnterGame1, guide::kShuffle, guide::kHint, guide::kFan,
                                   guide::kFirstCompleteOneScript, guide::kHideMode));
 
-    // None comes again.
+    // None comes again, nor its free tool.
     seen.clear();
+    const int hints = GameData::FreeHint(), fans = GameData::FreeFan();
     for (const int level : {1, 2, 3, 4, 6}) {
         JumpToLevel(mode, level);
         ApplicationSceneManager::Instance()->SwitchTo(SceneType::Home);
@@ -126,6 +129,8 @@ TEST_F(Tutorials, ANewPlayerSeesEachTutorialOnceThroughLevelSeven) {
         ApplicationSceneManager::Instance()->SwitchTo(PlaySceneOf(mode));
         EXPECT_EQ(AwaitGuide(), "") << level;
     }
+    EXPECT_EQ(GameData::FreeHint(), hints);
+    EXPECT_EQ(GameData::FreeFan(), fans);
 }
 
 TEST_F(Tutorials, TheBackKeyInATutorialGivesEverythingBack) {
@@ -189,6 +194,23 @@ TEST_P(FirstLevels, TeachTheirOwnWordsOnceAndAreWon) {
     EXPECT_EQ(prefs().HasKey(GuideViewController::FirstPlayLevel1()), !guide.empty());
 }
 
+TEST_F(Tutorials, WithoutAMaskedWordOnlyTheTitleIsPointedAt) {
+    ReachHome(game());
+    prefs().DeleteKey(GuideViewController::FirstPlayLevel15);
+    JumpToLevel(Mode::Normal, 15);
+    GuideViewController::Instance()->guideDelay = 1;
+    ApplicationSceneManager::Instance()->SwitchTo(SceneType::GamePlay);
+    game().Wait(0.5);
+    for (auto& [word, chip] : LetterGridLayout::Instance()->PuzzleDic)
+        dynamic_cast<WordChip&>(*chip).isCleartext = true;
+    ASSERT_EQ(AwaitGuide(), "Cleartext");
+    const Node& view = *GuideViewController::Instance()->GuideView();
+    EXPECT_FALSE(view.Find("Content/DownArrow")->IsActive());
+    EXPECT_TRUE(view.Find("Content/UpArrow")->IsActive());
+    TapWhenReady(game(), "TipsView.GotIt");
+    EXPECT_EQ(Guide(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Tutorials, FirstLevels,
                          testing::Values(FirstLevel{Mode::Normal, "FirstEnterGame1"},
                                          FirstLevel{Mode::Hide, "FirstEnterGame1"},
@@ -203,6 +225,9 @@ TEST_F(Tutorials, TheMaskedWordAndTheFirstBonusWordArePointedAt) {
     JumpToLevel(Mode::Normal, 15);
     ApplicationSceneManager::Instance()->SwitchTo(SceneType::GamePlay);
     ASSERT_EQ(AwaitGuide(), "Cleartext");
+    const Node& view = *GuideViewController::Instance()->GuideView();
+    EXPECT_TRUE(view.Find("Content/DownArrow")->IsActive());
+    EXPECT_TRUE(view.Find("Content/UpArrow")->IsActive());
     TapWhenReady(game(), "TipsView.GotIt");
     EXPECT_EQ(Guide(), "");
 

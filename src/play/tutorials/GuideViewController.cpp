@@ -3,9 +3,11 @@
 #include "board/trays/LetterTray.h"
 #include "data/GameData.h"
 #include "data/GameInfoHolder.h"
+#include "engine/Engine.h"
 #include "engine/tween/Tween.h"
 #include "matching/PickupedLetterHandler.h"
 #include "matching/WordGestureReceiver.h"
+#include "platform/Log.h"
 #include "play/GameEventController.h"
 #include "play/tutorials/GuideViewScript.h"
 #include "shell/ApplicationSceneManager.h"
@@ -122,9 +124,15 @@ Node* GuideViewController::Present(const std::string& path) {
     return GUIView::PresentPopoverViewFormPath(guide::kCanvasPath, path, how);
 }
 
+/// A mode that has no tutorial of its own yet gets the plain one, which teaches the words it finds on the board.
 Node* GuideViewController::ShowPlayGuideView_1() {
     prefs().SetInt(FirstPlayLevel1(), 1);
-    return Present(guide::FirstLevelTemplate(GameData::CurrentMode(), GameData::Theme()));
+    std::string path = guide::FirstLevelTemplate(GameData::CurrentMode(), GameData::Theme());
+    if (!engine().FindTemplate(path)) {
+        LogWarning("{0} has no tutorial of its own", ModeName(GameData::CurrentMode()));
+        path = guide::FirstLevelTemplate(Mode::Normal, GameData::Theme());
+    }
+    return Present(path);
 }
 
 Node* GuideViewController::ShowUseShuffleGuideView() {
