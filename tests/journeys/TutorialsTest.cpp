@@ -140,6 +140,8 @@ TEST_F(Tutorials, TheBackKeyInATutorialGivesEverythingBack) {
     SwipeWord(game(), look().asked);
     game().Wait(kFlight);
     ASSERT_FALSE(look().asked.empty());
+    // As a tutorial over a scrolling grid leaves it while it hurries the grid on.
+    SetTweenTimeScale(16.65f);
 
     game().Back();
     WaitForScene(game(), "Home");
@@ -203,7 +205,7 @@ TEST_F(Tutorials, WithoutAMaskedWordOnlyTheTitleIsPointedAt) {
     game().Wait(0.5);
     for (auto& [word, chip] : LetterGridLayout::Instance()->PuzzleDic)
         dynamic_cast<WordChip&>(*chip).isCleartext = true;
-    ASSERT_EQ(AwaitGuide(), "Cleartext");
+    ASSERT_EQ(AwaitGuide(), guide::kCleartext);
     const Node& view = *GuideViewController::Instance()->GuideView();
     EXPECT_FALSE(view.Find("Content/DownArrow")->IsActive());
     EXPECT_TRUE(view.Find("Content/UpArrow")->IsActive());
@@ -224,7 +226,7 @@ TEST_F(Tutorials, TheMaskedWordAndTheFirstBonusWordArePointedAt) {
     prefs().DeleteKey(GuideViewController::FirstBonusWord);
     JumpToLevel(Mode::Normal, 15);
     ApplicationSceneManager::Instance()->SwitchTo(SceneType::GamePlay);
-    ASSERT_EQ(AwaitGuide(), "Cleartext");
+    ASSERT_EQ(AwaitGuide(), guide::kCleartext);
     const Node& view = *GuideViewController::Instance()->GuideView();
     EXPECT_TRUE(view.Find("Content/DownArrow")->IsActive());
     EXPECT_TRUE(view.Find("Content/UpArrow")->IsActive());

@@ -21,6 +21,8 @@ inline constexpr std::string_view kHint = "Hint";
 inline constexpr std::string_view kFan = "Fan";
 inline constexpr std::string_view kFirstFoundBonusWord = "FirstFoundBonusWord";
 inline constexpr std::string_view kFirstCompleteOneScript = "FirstCompleteOneScript";
+/// The tip on words that show only their first letter.
+inline constexpr std::string_view kCleartext = "Cleartext";
 
 /// The sorting order of a control that is lifted above a tutorial's dimmer.
 inline constexpr int kLiftedOrder = 12;

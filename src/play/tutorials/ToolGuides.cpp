@@ -13,7 +13,8 @@ namespace {
 
 constexpr Vec2 kOverButton{0, 100};
 constexpr Vec2 kUnderChip{0, -50};
-constexpr Vec2 kOverTitle{0, 50};
+/// The title lies close under the top bar, so its arrow points at it from the side.
+constexpr float kBesideTitle = 24;
 
 /// Each toolbar tutorial is heard on the screens that have it.
 constexpr Mode kToolModes[] = {Mode::Normal, Mode::Hide};
@@ -74,7 +75,8 @@ void CleartextGuide::OnStart() {
     }
     const auto* list = dynamic_cast<const LetterGridLayoutSearch*>(panel);
     if (list && list->TitleText) {
-        GuideArrow::Place(*UpArrow, list->TitleText->node(), kOverTitle, *Content);
+        const float halfWidth = list->TitleText->PreferredSize().x / 2;
+        GuideArrow::Place(*UpArrow, list->TitleText->node(), {-halfWidth - kBesideTitle, 0}, *Content);
     } else {
         UpArrow->SetActive(false);
     }

@@ -40,8 +40,8 @@ using UseShuffleGuide = UseToolGuide<GuidedTool::Shuffle>;
 using UseHintGuide = UseToolGuide<GuidedTool::Hint>;
 using UseFanGuide = UseToolGuide<GuidedTool::Fan>;
 
-/// Points at the first masked word of the list and at the list's title. Its confirmation closes it. Without a masked
-/// word there is no arrow to it.
+/// Points at the first masked word of the list, from below, and at the list's title, from its left. Its confirmation
+/// closes it. Without a masked word there is no arrow to it.
 class CleartextGuide : public Component {
 public:
     Handle<Node> UpArrow;

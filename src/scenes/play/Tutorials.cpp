@@ -145,12 +145,12 @@ void BuildToolGuide(Node& root, std::string_view type, const kit::Phrase& phrase
 }
 
 void BuildCleartextGuide(Node& root) {
-    AddGuideRoot(root, "Cleartext", true);
+    AddGuideRoot(root, guide::kCleartext, true);
     auto& guide = root.Add<CleartextGuide>();
     auto& tips = root.Add<TipsView>();
     Node& content = kit::Sheet(root, "Content");
     guide.Content = &content;
-    guide.UpArrow = &AddArrow(content, "UpArrow");
+    guide.UpArrow = &AddArrow(content, "UpArrow").SetRotation(90);
     guide.DownArrow = &AddArrow(content, "DownArrow", true);
     Button* confirm = nullptr;
     kit::Say(AddTip(content, {{0, 200}, kTipWithButtonSize, anchor::kBottom}, &confirm),
