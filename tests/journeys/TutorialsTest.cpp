@@ -293,6 +293,28 @@ TEST_F(Tutorials, WithoutItsGuideWordTheHiddenWordTutorialGoesStraightToItsLastT
     WinLevel(game());
 }
 
+TEST_F(Tutorials, AFirstLevelTutorialThatWasShownIsNotShownAgainAfterAQuit) {
+    OpenFirstLevel(game(), Mode::Connect);
+    ASSERT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
+    FindOnWheel(game(), look().asked);
+    game().Wait(kFlight);
+
+    ReachHome(Restart());
+    ApplicationSceneManager::Instance()->SwitchTo(SceneType::GameConnect);
+    EXPECT_EQ(AwaitGuide(), "");
+    EXPECT_EQ(look().asked, u"");
+    WinLevel(game(), FindOnWheel);
+}
+
+TEST_F(Tutorials, AFirstLevelTutorialThatWasOnlyScheduledComesAtTheNextStart) {
+    OpenFirstLevel(game(), Mode::Normal);
+    ASSERT_EQ(Guide(), "");
+    Restart();
+    ReachHome(game());
+    ApplicationSceneManager::Instance()->SwitchTo(PlaySceneOf(GameData::CurrentMode()));
+    EXPECT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
+}
+
 struct LevelEntry {
     Mode mode;
     int level;

@@ -160,7 +160,7 @@ void GuideAnim::FramePath(const std::vector<WordGestureReceiver*>& cells) {
 void GuideAnim::PlayHand(const std::vector<WordGestureReceiver*>& cells) {
     KillTweens(*Figer);
     Figer->SetLocalPosition(cells.front()->node().LocalPosition());
-    if (!Hole.empty() && Hole.size() > 1 && Hole[1]->IsActive()) {
+    if (Hole.size() > 1 && Hole[1]->IsActive()) {
         Tween walk = Animate().Sequence();
         for (size_t step = 1; step < cells.size(); ++step) {
             walk.Append(Animate().MoveLocalTo(*Figer, cells[step]->node().LocalPosition(), kPathStepSeconds));

@@ -154,11 +154,12 @@ void GuideAnimC::OnWordAccepted() {
 }
 
 void GuideAnimC::ClearLastGuide() {
+    // At the end of the run the board may go first.
     for (const auto& letter : guideList) {
-        if (letter) Guide::CancelCanvasAndGR(letter->node());
+        if (letter && letter->IsRunning()) Guide::CancelCanvasAndGR(letter->node());
     }
     for (const auto& cell : cellList) {
-        if (cell) cell->SetViewForGuideDismiss();
+        if (cell && cell->IsRunning()) cell->SetViewForGuideDismiss();
     }
     guideList.clear();
     cellList.clear();
