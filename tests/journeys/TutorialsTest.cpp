@@ -422,7 +422,8 @@ TEST_P(ScreenShapes, TheHoleFramesTheAskedWordAndTheArrowsPointAtTheirButtons) {
     game().Swipe(FindBonusWord(look()));
     ASSERT_EQ(AwaitGuide(), guide::kFirstFoundBonusWord);
     const Node& arrow = *GuideViewController::Instance()->GuideView()->Find("Arrows/Arrow");
-    const Look::Button* button = look().FindButton("UIViewController.CheckBonusWord");
+    const Look later = look();
+    const Look::Button* button = later.FindButton("UIViewController.CheckBonusWord");
     ASSERT_NE(button, nullptr);
     EXPECT_NEAR(PixelOf(arrow).x, button->bounds.Centre().x, 1);
     EXPECT_GT(button->bounds.Centre().y, PixelOf(arrow).y) << "it is over its button";
