@@ -83,6 +83,11 @@ protected:
         game().Wait(HideModeGuideDelay() / 2);
         EXPECT_EQ(look().asked, u"");
         EXPECT_FALSE(look().FindButton("HideModeGuide.OnGotItBtnClick")) << "a pause before the last tip";
+        // In which the board takes no swipe.
+        const std::vector<Text> open = OpenWords(look());
+        game().Swipe(StraightSwipeFor(look(), open.front()));
+        game().Wait(0.5);
+        EXPECT_EQ(OpenWords(look()), open);
         TapWhenReady(game(), "HideModeGuide.OnGotItBtnClick");
     }
 
