@@ -4,10 +4,15 @@
 #include "scenes/DailyGift.h"
 #include "scenes/DataManagers.h"
 #include "scenes/TestPanel.h"
+#include "scenes/dialogs/Dialogs.h"
 #include "scenes/kit/Pieces.h"
+#include "scenes/play/LinkScreen.h"
 #include "scenes/play/PlayServices.h"
+#include "scenes/play/PuzzleScreen.h"
+#include "scenes/play/ScrollAndBibleScreens.h"
 #include "scenes/play/StraightScreens.h"
 #include "scenes/play/Tutorials.h"
+#include "scenes/play/TwistScreen.h"
 #include "scenes/play/WheelScreens.h"
 #include "scenes/progress/ProgressScreens.h"
 #include "scenes/shell/ShellScreens.h"
@@ -30,13 +35,22 @@ void BuildMainScene(Node& root) {
     BuildPlayServices(scene);
     BuildNormalScreen(scene);
     BuildHideScreen(scene);
+    BuildTwistScreen(scene);
     BuildConnectScreen(scene);
     BuildCrossScreen(scene);
+    BuildScrollScreen(scene);
+    BuildBibleScreen(scene);
+    BuildPuzzleScreen(scene);
+    BuildLinkScreen(scene);
     BuildLevelCompleteScreen(scene);
     BuildChapterSelectScreen(scene);
     BuildLevelSelectScreen(scene);
     BuildCalendarScreen(scene);
     BuildDailyGift(scene);
+    BuildSettingsDialogs(scene);
+    BuildDictionaries(scene);
+    BuildFreeCoinOffers(scene);
+    BuildRateAndUpdate(scene);
     BuildTutorials(scene);
     AddDeveloperTools(root);
 }

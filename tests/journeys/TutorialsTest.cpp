@@ -371,15 +371,14 @@ TEST_F(Tutorials, ALateFirstSeriesIsNeverPointedAt) {
 
 TEST_F(Tutorials, TheFreeCoinPanelIsMadeOnce) {
     ReachHome(game());
-    engine().RegisterTemplate(guide::Themed(guide::kFreeCoinsRewardVideoPanel, GameData::Theme()),
-                              [](Node& panel) { panel.Stretch(); });
     GuideViewController& guides = *GuideViewController::Instance();
     Node* first = guides.ShowRewardVideoPanel();
     ASSERT_NE(first, nullptr);
     first->SetActive(false);
     EXPECT_EQ(guides.ShowRewardVideoPanel(), first);
     EXPECT_TRUE(first->IsActive());
-    EXPECT_EQ(first->Parent()->ChildCount(), 1);
+    EXPECT_EQ(std::ranges::count(guides.node().Children(), first->Name(), &Node::Name), 1);
+    EXPECT_EQ(guides.GuideView(), nullptr) << "it is no tutorial";
 }
 
 struct ScreenShape {

@@ -16,6 +16,7 @@
 #include "matching/WordGestureReceiver.h"
 #include "panels/hide/HiddenWords.h"
 #include "play/tutorials/GuideViewScript.h"
+#include "shell/hud/UIViewController.h"
 
 namespace lexmoor {
 namespace {
@@ -177,6 +178,8 @@ void GuideAnim::ReleaseRequest() {
     for (const auto& [point, cell] : LetterTray::LetterDic) {
         if (cell) cell->SetState(false);
     }
+    // The HUD would stay shut until the level ends.
+    if (UIViewController* hud = UIViewController::Instance()) hud->EnableButton();
 }
 
 // The first level

@@ -84,6 +84,8 @@ void GuideViewController::OnStart() {
 
 void GuideViewController::onEnterPlayGameView() {
     if (GameData::IsDaily() || GameData::CurrentMode() == Mode::Puzzle) return;
+    // Its screen has a trigger of its own.
+    if (GameData::IsLink()) return;
     const int order = GameInfoHolder::Instance()->currentLevel()->order;
     if (order == 1) {
         if (!prefs().HasKey(FirstPlayLevel1()))
@@ -124,14 +126,14 @@ Node* GuideViewController::Present(const std::string& path) {
     return GUIView::PresentPopoverViewFormPath(guide::kCanvasPath, path, how);
 }
 
-/// A mode that has no tutorial of its own yet gets the plain one, which teaches the words it finds on the board.
+/// A mode whose tutorial is not built yet shows none, and keeps its turn for when it is.
 Node* GuideViewController::ShowPlayGuideView_1() {
-    prefs().SetInt(FirstPlayLevel1(), 1);
-    std::string path = guide::FirstLevelTemplate(GameData::CurrentMode(), GameData::Theme());
+    const std::string path = guide::FirstLevelTemplate(GameData::CurrentMode(), GameData::Theme());
     if (!engine().FindTemplate(path)) {
-        LogWarning("{0} has no tutorial of its own", ModeName(GameData::CurrentMode()));
-        path = guide::FirstLevelTemplate(Mode::Normal, GameData::Theme());
+        LogWarning("{0} has no tutorial yet", ModeName(GameData::CurrentMode()));
+        return nullptr;
     }
+    prefs().SetInt(FirstPlayLevel1(), 1);
     return Present(path);
 }
 
@@ -163,29 +165,27 @@ Node* GuideViewController::ShowFirstCompleteOneSeriesView() {
 
 Node* GuideViewController::ShowRewardVideoPanel() {
     if (rewardVideoPanel) return &rewardVideoPanel->SetActive(true);
-    rewardVideoPanel = Present(guide::Themed(guide::kFreeCoinsRewardVideoPanel, GameData::Theme()));
+    rewardVideoPanel = Present(RewardVideoPanelPath);
     return rewardVideoPanel.Get();
 }
 
 // Taking it off
 
-Node* GuideViewController::GuideCanvas() const { return node().Find("GuideCanvas"); }
-
 Node* GuideViewController::GuideView() const {
-    if (!GuideCanvas()) return nullptr;
     for (Node* child : GuideCanvas()->Children()) {
-        if (child->IsActive() && child->Get<GuideViewScript>()) return child;
+        if (child->IsActive() && child != rewardVideoPanel.Get()) return child;
     }
     return nullptr;
 }
 
 std::string_view GuideViewController::GuideViewType() const {
     const Node* view = GuideView();
-    return view ? std::string_view(view->Get<GuideViewScript>()->guideViewType) : std::string_view();
+    const GuideViewScript* script = view ? view->Get<GuideViewScript>() : nullptr;
+    return script ? std::string_view(script->guideViewType) : std::string_view();
 }
 
 void GuideViewController::DestroyGuideView() {
-    if (!GuideCanvas() || GuideCanvas()->ChildCount() == 0) return;
+    if (GuideCanvas()->ChildCount() == 0) return;
     Node& view = GuideCanvas()->Child(0);
     // Inactive at once, so that the screen hears of its going now.
     view.SetActive(false);

@@ -44,7 +44,6 @@ inline constexpr std::string_view kHideModeGuide = "GuideView/Prefabs/HideModeGu
 inline constexpr std::string_view kCleartextGuide = "GuideView/Prefabs/CleartextGuide";
 inline constexpr std::string_view kBonusWordFirstFoundGuide = "GuideView/Prefabs/BonusWordFirstFoundGuide";
 inline constexpr std::string_view kFirstCompleteOneSeries = "GuideView/Prefabs/FirstCompleteOneSeries";
-inline constexpr std::string_view kFreeCoinsRewardVideoPanel = "GuideView/Prefabs/FreeCoinsRewardVideoPanel";
 
 /// "{path}_{theme}".
 std::string Themed(std::string_view path, int theme);
@@ -53,8 +52,9 @@ std::string Themed(std::string_view path, int theme);
 std::string FirstLevelTemplate(Mode mode, int theme);
 }  // namespace guide
 
-/// Decides which tutorial to show, and when, and puts it on the tutorial canvas. Each is shown once in an
-/// installation. Leaving a play screen ends the tutorial that it has open and forgets the one it was about to show.
+/// Decides which tutorial to show, and when, and puts it on the tutorial canvas, where it lives itself. Each is shown
+/// once in an installation. Leaving a play screen ends the tutorial that it has open and forgets the one it was about
+/// to show. The Link screen brings its own trigger, which puts its tutorial here too.
 class GuideViewController : public SingleInstance<GuideViewController> {
 public:
     // A key exists once its tutorial has had its turn.
@@ -67,6 +67,9 @@ public:
     static constexpr const char* FirstFinishSeries = "first_FinishSeries_AtChapterSelectPage";
     /// For the current mode. Normal and Hide share one.
     static std::string FirstPlayLevel1();
+
+    /// The template of the free-coin panel.
+    static constexpr const char* RewardVideoPanelPath = "GuideView/Prefabs/FreeCoinsRewardVideoPanel";
 
     /// With one of the names of `guide`.
     Event<std::string_view> onGuideViewPresent;
@@ -89,7 +92,7 @@ public:
     Node* ShowCleartextGuideView();
     Node* ShowFirstFoundBonusWordView();
     Node* ShowFirstCompleteOneSeriesView();
-    /// Shows the same panel again when there is one.
+    /// Presents the free-coin panel the first time, and shows the same panel again after that.
     Node* ShowRewardVideoPanel();
     /// Takes the tutorial on show off at once.
     void DestroyGuideView();
@@ -114,8 +117,8 @@ private:
     /// Gives back to the screen what a tutorial had taken from it.
     void EndForLeaving();
 
-    /// Null in a scene that has no tutorials.
-    Node* GuideCanvas() const;
+    /// The canvas that the tutorials are put on, which holds this controller.
+    Node* GuideCanvas() const { return &node(); }
 };
 
 }  // namespace lexmoor

@@ -204,9 +204,7 @@ Cutout& AddGuideRoot(Node& root, std::string_view type, bool blocks) {
     return shade.Add<Cutout>(kDim);
 }
 
-void BuildTutorials(MainScene& scene) {
-    kit::Sheet(*scene.root.Find("Guide"), "GuideCanvas").Add<Canvas>(layer::kTutorialShade);
-
+void BuildTutorials(MainScene& /*scene*/) {
     RegisterFirstLevelTutorial(Mode::Normal, guide::kFirstEnterGame1, BuildFirstEnterGame);
     RegisterFirstLevelTutorial(Mode::Connect, guide::kFirstEnterGame1, BuildFirstEnterGameC);
     engine().RegisterTemplate(std::string(guide::kHideModeGuide), BuildHideModeGuide);

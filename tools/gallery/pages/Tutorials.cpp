@@ -59,6 +59,8 @@ void FirstLevel(Shoot& shoot, Mode mode) {
 
 const bool kPages = [] {
     AddEverywhere("first-normal", [](Shoot& shoot) { FirstLevel(shoot, Mode::Normal); });
+    AddEverywhere("first-twist", [](Shoot& shoot) { FirstLevel(shoot, Mode::Twist); });
+    AddEverywhere("first-bible", [](Shoot& shoot) { FirstLevel(shoot, Mode::Bible); });
     AddEverywhere("first-connect", [](Shoot& shoot) { FirstLevel(shoot, Mode::Connect); });
     AddEverywhere("first-cross", [](Shoot& shoot) { FirstLevel(shoot, Mode::Cross); });
     AddEverywhere("shuffle", [](Shoot& shoot) {
