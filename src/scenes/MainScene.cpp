@@ -12,6 +12,7 @@
 #include "scenes/play/PuzzleScreen.h"
 #include "scenes/play/ScrollAndBibleScreens.h"
 #include "scenes/play/StraightScreens.h"
+#include "scenes/play/Tutorials.h"
 #include "scenes/play/TwistScreen.h"
 #include "scenes/play/WheelScreens.h"
 #include "scenes/progress/ProgressScreens.h"
@@ -64,6 +65,7 @@ void BuildMainScene(Node& root) {
     BuildDictionaries(scene);
     BuildFreeCoinOffers(scene);
     BuildRateAndUpdate(scene);
+    BuildTutorials(scene);
     // Last of the screens, so that it finds the pools of every play screen.
     AddPoolManager(scene);
     AddDeveloperTools(root);

@@ -129,6 +129,17 @@ TEST_F(Twist, TheEntranceOpensTheFirstBoardAndItsLevelIsWon) {
     EXPECT_THAT(LetterLayout::BackWays.at(u"BAT").path, ElementsAre(Point{1, 1}, Point{2, 2}, Point{1, 3}));
     EXPECT_EQ(LetterTray::WordLetterDic.at(u"GOAT").back(), LetterTray::WordLetterDic.at(u"BAT").back());
 
+    // Its tutorial asks for each word along the path it was laid on.
+    game().Wait(1);
+    std::vector<Text> asked;
+    for (Look now = game().TakeLook(); now.guide == guide::kFirstEnterGame1; now = game().TakeLook()) {
+        asked.push_back(now.asked);
+        std::vector<Point> path;
+        for (const auto& cell : LetterTray::WordLetterDic.at(now.asked)) path.push_back(cell->point);
+        game().Swipe(PixelsOf(now, path));
+        game().Wait(1.5);
+    }
+    EXPECT_THAT(asked, ElementsAre(u"BIRD", u"GOAT", u"BAT"));
     WinLevel(game(), SwipeSnake);
     Continue(game());
     ExpectLeftOutWords();
