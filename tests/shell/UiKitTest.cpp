@@ -185,27 +185,28 @@ TEST_F(UiKitTest, OnlyAHeldPressShowsThePressedLook) {
     EXPECT_NEAR(node.Scale().x, 1.25f, 0.02f);
     Wait(0.3f);
     EXPECT_EQ(node.Scale(), Vec2(1, 1));
+}
 
-    TEST_F(UiKitTest, AShadowedPopupGoesOnlyOnceItsShadowHasFaded) {
-        Node& popup = scene().Instantiate([](Node& node) {
-            auto& shadow = node.Add<GUIShadowViewController>();
-            shadow.BackgroundShadow = &node.AddChild("Shadow").Add<Image>(kBlack.WithAlpha(0), 0.f);
-            shadow.settingViewAppearAnimationObject = &node.AddChild("Appear").SetActive(false);
-            shadow.settingViewDisppearAnimationObject = &node.AddChild("Disappear").SetActive(false);
-        });
-        auto& shadow = *popup.Get<GUIShadowViewController>();
-        Wait(0.6f);
-        EXPECT_NEAR(shadow.BackgroundShadow->GetColor().a, 0.8f, 1e-3f);
-        EXPECT_TRUE(shadow.settingViewAppearAnimationObject->IsActive());
+TEST_F(UiKitTest, AShadowedPopupGoesOnlyOnceItsShadowHasFaded) {
+    Node& popup = scene().Instantiate([](Node& node) {
+        auto& shadow = node.Add<GUIShadowViewController>();
+        shadow.BackgroundShadow = &node.AddChild("Shadow").Add<Image>(kBlack.WithAlpha(0), 0.f);
+        shadow.settingViewAppearAnimationObject = &node.AddChild("Appear").SetActive(false);
+        shadow.settingViewDisppearAnimationObject = &node.AddChild("Disappear").SetActive(false);
+    });
+    auto& shadow = *popup.Get<GUIShadowViewController>();
+    Wait(0.6f);
+    EXPECT_NEAR(shadow.BackgroundShadow->GetColor().a, 0.8f, 1e-3f);
+    EXPECT_TRUE(shadow.settingViewAppearAnimationObject->IsActive());
 
-        shadow.CloseView();
-        EXPECT_TRUE(shadow.settingViewDisppearAnimationObject->IsActive());
-        EXPECT_FALSE(shadow.settingViewAppearAnimationObject->IsActive());
-        Wait(0.4f);
-        EXPECT_TRUE(popup.IsActive());
-        Wait(0.2f);
-        EXPECT_FALSE(popup.IsActive());
-    }
+    shadow.CloseView();
+    EXPECT_TRUE(shadow.settingViewDisppearAnimationObject->IsActive());
+    EXPECT_FALSE(shadow.settingViewAppearAnimationObject->IsActive());
+    Wait(0.4f);
+    EXPECT_TRUE(popup.IsActive());
+    Wait(0.2f);
+    EXPECT_FALSE(popup.IsActive());
+}
 
 }  // namespace
 }  // namespace lexmoor
