@@ -1,4 +1,5 @@
 #include "data/GameData.h"
+#include "data/LanguageService.h"
 #include "gallery/Gallery.h"
 #include "play/tutorials/GuideViewController.h"
 #include "screens/chapters/ChapterSelectView.h"
@@ -57,6 +58,19 @@ void FirstLevel(Shoot& shoot, Mode mode) {
     shoot.Shot();
 }
 
+/// The three steps of the hidden word's tutorial.
+void HiddenWord(Shoot& shoot) {
+    Driver& game = shoot.game();
+    OpenWithTutorial(game, Mode::Hide, 6, GuideViewController::FirstPlayLevel6);
+    shoot.Shot("1-coins");
+    game.Tap("HideModeGuide.OnGotItBtnClick");
+    game.Wait(1);
+    shoot.Shot("2-swipe");
+    SwipeWord(game, game.TakeLook().asked);
+    game.Wait(3.5);
+    shoot.Shot("3-tip");
+}
+
 const bool kPages = [] {
     AddEverywhere("first-normal", [](Shoot& shoot) { FirstLevel(shoot, Mode::Normal); });
     AddEverywhere("first-twist", [](Shoot& shoot) { FirstLevel(shoot, Mode::Twist); });
@@ -75,17 +89,7 @@ const bool kPages = [] {
         OpenWithTutorial(shoot.game(), Mode::Hide, 4, GuideViewController::FirstPlayLevel4);
         shoot.Shot();
     });
-    AddEverywhere("hidden-word", [](Shoot& shoot) {
-        Driver& game = shoot.game();
-        OpenWithTutorial(game, Mode::Hide, 6, GuideViewController::FirstPlayLevel6);
-        shoot.Shot("1-coins");
-        game.Tap("HideModeGuide.OnGotItBtnClick");
-        game.Wait(1);
-        shoot.Shot("2-swipe");
-        SwipeWord(game, game.TakeLook().asked);
-        game.Wait(3.5);
-        shoot.Shot("3-tip");
-    });
+    AddEverywhere("hidden-word", HiddenWord);
     AddEverywhere("masked-word", [](Shoot& shoot) {
         OpenWithTutorial(shoot.game(), Mode::Normal, 15, GuideViewController::FirstPlayLevel15);
         shoot.Shot();
@@ -107,6 +111,18 @@ const bool kPages = [] {
         game.Wait(4);
         shoot.Shot();
     });
+    // The languages whose tips run longest, or whose scripts stand tallest, run right to left or have no spaces.
+    for (const LanguageType language : {LanguageType::DE, LanguageType::FI, LanguageType::RU, LanguageType::AR,
+                                        LanguageType::HI, LanguageType::TH, LanguageType::JP}) {
+        const std::pair<const char*, Page::Script> tips[] = {
+            {"first-normal", [](Shoot& shoot) { FirstLevel(shoot, Mode::Normal); }}, {"hidden-word", HiddenWord}};
+        for (const auto& [name, script] : tips) {
+            Page(Format("tutorials/{0}-{1}", name, LanguageCode(language)), [language, script = script](Shoot& shoot) {
+                shoot.options.prefs[LanguageService::LANGUAGE] = static_cast<int>(language);
+                script(shoot);
+            });
+        }
+    }
     return true;
 }();
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 
 #include "pack/core/SourceFile.h"
 
@@ -16,10 +15,8 @@ public:
     /// Every .txt file of the folder.
     static Texts Load(const Path& folder);
 
-    /// Throws a ContentError unless every English key is here, with the same placeholders. A key that is `awaited` may
-    /// be missing: it then takes the English text, and is answered.
-    std::vector<std::string> CheckAgainst(const Texts& english, std::string_view languageCode,
-                                          const std::set<std::string, std::less<>>& awaited = {});
+    /// Throws a ContentError unless every English key is here, with the same placeholders.
+    void CheckAgainst(const Texts& english, std::string_view languageCode) const;
 
     /// One flat JSON object of key and text.
     std::string Document() const;
