@@ -1,0 +1,312 @@
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "app/MainLoop.h"
+#include "data/GameConfig.h"
+#include "drive/Session.h"
+#include "engine/ui/Image.h"
+#include "platform/desktop/video/Window.h"
+#include "play/tutorials/GuideViewController.h"
+#include "scenes/Scenes.h"
+#include "shell/ApplicationSceneManager.h"
+#include "shell/uikit/GUIDateTime.h"
+#include "support/JourneyPlay.h"
+#include "support/TempFolder.h"
+
+// The game in its real window, beside the same window with nothing in it. Each run is a process of its own, forked
+// before any of them has started SDL, so that each finds the graphics driver unloaded, as a new start of the game
+// does. The window is SDL's offscreen one, which needs no display but draws with the same OpenGL renderer.
+
+namespace lexmoor {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr Vec2 kScreen{540, 960};
+constexpr int kRepeats = 5;
+/// Its board is of the largest size.
+constexpr int kLargestBoardLevel = 1505;
+constexpr int kStillSeconds = 5;
+constexpr int kLevelsPlayed = 500;
+/// Levels played before the memory is first read, so that what is loaded once is in both readings.
+constexpr int kWarmUpLevels = 20;
+
+double Since(Stopwatch::time_point start) { return std::chrono::duration<double>(Stopwatch::now() - start).count(); }
+
+/// Of all the process's threads, in seconds.
+double ProcessorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// The resident memory, in megabytes.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+/// The figures one child sends back.
+struct Figures {
+    double a = 0, b = 0, c = 0;
+};
+
+/// Runs `work` in a child process and hands back its figures. Throws when the child fails.
+Figures InChild(const std::function<Figures()>& work) {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        Figures figures;
+        bool done = false;
+        try {
+            figures = work();
+            done = true;
+        } catch (const std::exception& failure) {
+            fprintf(stderr, "%s\n", failure.what());
+        }
+        if (done && write(ends[1], &figures, sizeof figures) != sizeof figures) done = false;
+        _exit(done ? 0 : 1);
+    }
+    close(ends[1]);
+    Figures figures;
+    const bool heard = read(ends[0], &figures, sizeof figures) == sizeof figures;
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!heard || !WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the measured run failed");
+    return figures;
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// A new player's game, who has seen the tutorials, in a window on a data folder of its own.
+struct NewGame {
+    NewGame() {
+        options.dataFolder = folder.Path();
+        options.size = kScreen;
+        using Guide = GuideViewController;
+        for (const char* key :
+             {Guide::FirstPlayLevel2, Guide::FirstPlayLevel3, Guide::FirstPlayLevel4, Guide::FirstPlayLevel6,
+              Guide::FirstPlayLevel15, Guide::FirstBonusWord, Guide::FirstFinishSeries}) {
+            options.prefs[key] = 1;
+        }
+        options.prefs[Guide::FirstPlayLevel1()] = 1;
+    }
+
+    TempFolder folder;
+    Options options;
+};
+
+SceneType Showing() {
+    const ApplicationSceneManager* manager = ApplicationSceneManager::Instance();
+    return manager ? manager->CurrentScene() : SceneType::Undefined;
+}
+
+/// Turns the loop, as the game does, for that long of the wall clock. Answers how many frames were drawn.
+int RunFor(WindowedGame& game, double seconds) {
+    int drawn = 0;
+    for (const auto start = Stopwatch::now(); Since(start) < seconds;) {
+        if (!game.Turn()) throw std::runtime_error("the game quit");
+        drawn += game.Drew();
+        game.Rest();
+    }
+    return drawn;
+}
+
+void RunUntil(WindowedGame& game, const std::function<bool()>& condition, double mostSeconds = 30) {
+    for (const auto start = Stopwatch::now(); !condition(); game.Rest()) {
+        if (Since(start) > mostSeconds || !game.Turn()) throw std::runtime_error("waited in vain");
+    }
+}
+
+/// A play screen of that level, settled.
+void OpenLevelInWindow(WindowedGame& game, Mode mode, int order) {
+    // A player takes the day's gift before playing, or it would go on moving behind the board.
+    RunUntil(game, [] { return GUIDateTime::Instance() != nullptr; });
+    GUIDateTime::Instance()->isNewDay = false;
+    RunUntil(game, [] { return Showing() == SceneType::Home; });
+    RunFor(game, 1);
+    JumpToLevel(mode, order);
+    ApplicationSceneManager::Instance()->SwitchTo(PlaySceneOf(mode));
+    RunFor(game, 3);
+}
+
+void Report(benchmark::State& state, const char* name, double value) { state.counters[name] = value; }
+
+// Time to the first frame: the window alone, and the game. Of each, the median of runs taken in turn, in wall time and
+// in the processor time of all threads, which a loaded machine disturbs less.
+void FirstFrame(benchmark::State& state) {
+    const auto bareWindow = [] {
+        const auto start = Stopwatch::now();
+        Window window(kScreen);
+        window.renderer().Present(DrawList{});
+        return Figures{Since(start), ProcessorSeconds()};
+    };
+    const auto game = [] {
+        const NewGame player;
+        const auto start = Stopwatch::now();
+        WindowedGame game(player.options, StartGame);
+        while (!game.Drew()) {
+            if (!game.Turn()) throw std::runtime_error("the game quit");
+        }
+        return Figures{Since(start), ProcessorSeconds()};
+    };
+    for (auto _ : state) {
+        std::vector<double> bareWall, bareCpu, gameWall, gameCpu;
+        for (int run = 0; run < kRepeats; ++run) {
+            const Figures bare = InChild(bareWindow), ours = InChild(game);
+            bareWall.push_back(bare.a);
+            bareCpu.push_back(bare.b);
+            gameWall.push_back(ours.a);
+            gameCpu.push_back(ours.b);
+        }
+        state.SetIterationTime(Median(gameWall));
+        Report(state, "window_ms", Median(bareWall) * 1000);
+        Report(state, "game_ms", Median(gameWall) * 1000);
+        Report(state, "times_window", Median(gameWall) / Median(bareWall));
+        Report(state, "window_cpu_ms", Median(bareCpu) * 1000);
+        Report(state, "game_cpu_ms", Median(gameCpu) * 1000);
+        Report(state, "cpu_times_window", Median(gameCpu) / Median(bareCpu));
+    }
+}
+BENCHMARK(FirstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// From the start of the frame in which the loading bar fills, and lets its scene go, to the end of the first frame
+/// drawn of the home screen, in the game's own loop.
+void HomeAfterTheLoadingBar(benchmark::State& state) {
+    const auto run = [] {
+        const NewGame player;
+        WindowedGame game(player.options, StartGame);
+        RunUntil(game, [] { return GameConfig::Instance() != nullptr; });
+        auto barFull = Stopwatch::now();
+        for (; GameConfig::Instance(); game.Rest()) {
+            barFull = Stopwatch::now();
+            if (!game.Turn()) throw std::runtime_error("the game quit");
+        }
+        while (!game.Drew() || Showing() != SceneType::Home) {
+            game.Rest();
+            if (!game.Turn() || Since(barFull) > 30) throw std::runtime_error("no home screen");
+        }
+        return Figures{Since(barFull)};
+    };
+    for (auto _ : state) {
+        std::vector<double> seconds;
+        for (int repeat = 0; repeat < kRepeats; ++repeat) seconds.push_back(InChild(run).a);
+        state.SetIterationTime(Median(seconds));
+        Report(state, "home_after_bar_ms", Median(seconds) * 1000);
+        Report(state, "longest_ms", std::ranges::max(seconds) * 1000);
+    }
+}
+BENCHMARK(HomeAfterTheLoadingBar)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The resident memory of the window alone, and of the game on its largest board, drawn: medians of runs in turn.
+void MemoryOnTheLargestBoard(benchmark::State& state) {
+    const auto bareWindow = [] {
+        Window window(kScreen);
+        for (int frame = 0; frame < 3; ++frame) window.renderer().Present(DrawList{});
+        return Figures{ResidentMegabytes()};
+    };
+    const auto game = [] {
+        const NewGame player;
+        WindowedGame game(player.options, StartGame);
+        OpenLevelInWindow(game, Mode::Hide, kLargestBoardLevel);
+        if (Showing() != SceneType::GameHide) throw std::runtime_error("the level did not open");
+        return Figures{ResidentMegabytes()};
+    };
+    for (auto _ : state) {
+        std::vector<double> windows, games;
+        for (int run = 0; run < kRepeats; ++run) {
+            windows.push_back(InChild(bareWindow).a);
+            games.push_back(InChild(game).a);
+        }
+        Report(state, "window_MB", Median(windows));
+        Report(state, "game_MB", Median(games));
+        Report(state, "more_MB", Median(games) - Median(windows));
+        Report(state, "most_more_MB", std::ranges::max(games) - Median(windows));
+    }
+}
+BENCHMARK(MemoryOnTheLargestBoard)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Processor use in the game's own loop on a play screen that nobody touches, then minimised, as a share of one core.
+void StillAndMinimised(benchmark::State& state) {
+    const auto run = [] {
+        const NewGame player;
+        WindowedGame game(player.options, StartGame);
+        OpenLevelInWindow(game, Mode::Normal, 30);
+        if (Showing() != SceneType::GamePlay) throw std::runtime_error("the level did not open");
+
+        auto start = Stopwatch::now();
+        double spent = ProcessorSeconds();
+        const int drawn = RunFor(game, kStillSeconds);
+        const double still = (ProcessorSeconds() - spent) / Since(start);
+
+        SDL_Event minimise{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
+        SDL_PushEvent(&minimise);
+        RunFor(game, 1);
+        start = Stopwatch::now();
+        spent = ProcessorSeconds();
+        RunFor(game, kStillSeconds);
+        return Figures{still, (ProcessorSeconds() - spent) / Since(start), static_cast<double>(drawn)};
+    };
+    for (auto _ : state) {
+        const Figures figures = InChild(run);
+        Report(state, "still_percent", figures.a * 100);
+        Report(state, "still_frames_drawn", figures.c);
+        Report(state, "minimised_percent", figures.b * 100);
+    }
+}
+BENCHMARK(StillAndMinimised)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Plays levels in a row under the driver, a picture of each board taken, and compares the memory at the end with
+/// that after the first few.
+void MemoryOverManyLevels(benchmark::State& state) {
+    const auto run = [] {
+        const TempFolder folder;
+        Session session(folder.Path());
+        Driver& game = session.game();
+        OpenLevel(game, Mode::Normal, 30);
+        double early = 0;
+        for (int level = 0; level < kWarmUpLevels + kLevelsPlayed; ++level) {
+            if (level == kWarmUpLevels) early = ResidentMegabytes();
+            if (level % 100 == kWarmUpLevels) fprintf(stderr, "LEVELS %d %.1f\n", level, ResidentMegabytes());
+            game.Shot(folder / "board.png");
+            // What the driver keeps for its caller: the log, the sounds, the analytics and what went outside.
+            game.TakeEvents();
+            WinLevel(game);
+            Continue(game);
+            if (game.TakeLook().scene != "GamePlay") {
+                ApplicationSceneManager::Instance()->SwitchTo(SceneType::GamePlay);
+                WaitForScene(game, "GamePlay");
+            }
+        }
+        return Figures{early, ResidentMegabytes(), static_cast<double>(game.TakeLook().level)};
+    };
+    for (auto _ : state) {
+        const Figures figures = InChild(run);
+        Report(state, "early_MB", figures.a);
+        Report(state, "late_MB", figures.b);
+        Report(state, "growth_MB", figures.b - figures.a);
+        Report(state, "last_level", figures.c);
+    }
+}
+BENCHMARK(MemoryOverManyLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lexmoor
