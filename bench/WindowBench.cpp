@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -216,11 +217,38 @@ void HomeAfterTheLoadingBar(benchmark::State& state) {
 }
 BENCHMARK(HomeAfterTheLoadingBar)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// A white square, for a window that draws one picture and nothing else.
+class Square : public Picture {
+public:
+    Vec2 Size() const override { return {kSide, kSide}; }
+    Bitmap Rasterize(float pixelsPerUnit) const override {
+        const int side = std::lround(kSide * pixelsPerUnit);
+        return {side, side, std::vector<uint32_t>(side * side, 0xffffffff)};
+    }
+
+private:
+    static constexpr float kSide = 64;
+};
+
+DrawList OneSquare() {
+    DrawList frame;
+    const auto corner = [](float x, float y) { return Vertex{{x * 64, y * 64}, {x, y}, 255, 255, 255, 255}; };
+    frame.vertices = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    frame.batches.push_back({std::make_shared<Square>(), 1, {{0, 0}, kScreen}, 0, 4});
+    return frame;
+}
+
 /// The resident memory of the window alone, and of the game on its largest board, drawn: medians of runs in turn.
 void MemoryOnTheLargestBoard(benchmark::State& state) {
     const auto bareWindow = [] {
         Window window(kScreen);
         for (int frame = 0; frame < 3; ++frame) window.renderer().Present(DrawList{});
+        return Figures{ResidentMegabytes()};
+    };
+    const auto windowDrawing = [] {
+        Window window(kScreen);
+        const DrawList frame = OneSquare();
+        for (int drawn = 0; drawn < 3; ++drawn) window.renderer().Present(frame);
         return Figures{ResidentMegabytes()};
     };
     const auto game = [] {
@@ -240,6 +268,7 @@ void MemoryOnTheLargestBoard(benchmark::State& state) {
         Report(state, "game_MB", Median(games));
         Report(state, "more_MB", Median(games) - Median(windows));
         Report(state, "most_more_MB", std::ranges::max(games) - Median(windows));
+        Report(state, "window_drawing_a_picture_MB", InChild(windowDrawing).a);
     }
 }
 BENCHMARK(MemoryOnTheLargestBoard)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -274,36 +303,43 @@ void StillAndMinimised(benchmark::State& state) {
 }
 BENCHMARK(StillAndMinimised)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// Plays levels in a row under the driver, a picture of each board taken, and compares the memory at the end with
-/// that after the first few.
+/// The bytes that the program has allocated and not freed, in megabytes: unlike the resident memory, this does not
+/// count what the allocator keeps for later.
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+/// Plays levels in a row under the driver and compares the memory at the end with that after the first few. The driver
+/// draws no frame, and its pictures are taken by capture, whose textures age by captures rather than by frames, so
+/// this is the memory of the game without its window's.
 void MemoryOverManyLevels(benchmark::State& state) {
     const auto run = [] {
         const TempFolder folder;
         Session session(folder.Path());
         Driver& game = session.game();
-        OpenLevel(game, Mode::Normal, 30);
-        double early = 0;
+        constexpr int kFirst = 30;
+        OpenLevel(game, Mode::Normal, kFirst);
+        Figures early;
         for (int level = 0; level < kWarmUpLevels + kLevelsPlayed; ++level) {
-            if (level == kWarmUpLevels) early = ResidentMegabytes();
-            if (level % 100 == kWarmUpLevels) fprintf(stderr, "LEVELS %d %.1f\n", level, ResidentMegabytes());
-            game.Shot(folder / "board.png");
-            // What the driver keeps for its caller: the log, the sounds, the analytics and what went outside.
-            game.TakeEvents();
+            if (level == kWarmUpLevels) early = {ResidentMegabytes(), HeapMegabytes()};
             WinLevel(game);
             Continue(game);
             if (game.TakeLook().scene != "GamePlay") {
                 ApplicationSceneManager::Instance()->SwitchTo(SceneType::GamePlay);
                 WaitForScene(game, "GamePlay");
             }
+            // What the driver keeps for its caller: the log, the sounds, the analytics and what went outside.
+            game.TakeEvents();
         }
-        return Figures{early, ResidentMegabytes(), static_cast<double>(game.TakeLook().level)};
+        if (game.TakeLook().level != kFirst + kWarmUpLevels + kLevelsPlayed) throw std::runtime_error("levels missed");
+        return Figures{ResidentMegabytes() - early.a, HeapMegabytes() - early.b, early.a};
     };
     for (auto _ : state) {
         const Figures figures = InChild(run);
-        Report(state, "early_MB", figures.a);
-        Report(state, "late_MB", figures.b);
-        Report(state, "growth_MB", figures.b - figures.a);
-        Report(state, "last_level", figures.c);
+        Report(state, "resident_MB", figures.c);
+        Report(state, "resident_growth_MB", figures.a);
+        Report(state, "heap_growth_MB", figures.b);
     }
 }
 BENCHMARK(MemoryOverManyLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
