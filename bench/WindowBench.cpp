@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,9 +23,9 @@
 #include "support/JourneyPlay.h"
 #include "support/TempFolder.h"
 
-// The game in its real window, beside the same window with nothing in it. Each run is a process of its own, forked
-// before any of them has started SDL, so that each finds the graphics driver unloaded, as a new start of the game
-// does. The window is SDL's offscreen one, which needs no display but draws with the same OpenGL renderer.
+// The game in its real window, beside the same window with nothing in it. Each measured run is a new start of this
+// program, so that each finds the graphics driver unloaded and the memory empty, as a new start of the game does. The
+// window is SDL's offscreen one, which needs no display but draws with the same OpenGL renderer.
 
 namespace lexmoor {
 namespace {
@@ -63,31 +65,62 @@ struct Figures {
     double a = 0, b = 0, c = 0;
 };
 
-/// Runs `work` in a child process and hands back its figures. Throws when the child fails.
-Figures InChild(const std::function<Figures()>& work) {
+/// In a measured run, which call of `InChild` it is to carry out, and where to send the figures.
+constexpr const char* kChildVariable = "LEXMOOR_BENCH_CHILD";
+
+/// Carries out the work as the measured run, and ends it.
+[[noreturn]] void BeTheChild(const std::function<Figures()>& work, int figuresOut) {
+    Figures figures;
+    bool done = false;
+    try {
+        figures = work();
+        done = true;
+    } catch (const std::exception& failure) {
+        fprintf(stderr, "%s\n", failure.what());
+    }
+    if (done && write(figuresOut, &figures, sizeof figures) != sizeof figures) done = false;
+    _exit(done ? 0 : 1);
+}
+
+/// Runs `work` in a new start of this program, which has loaded nothing and whose memory holds nothing of the other
+/// benchmarks, and hands back its figures. That run goes through the same benchmark, skipping the calls of this before
+/// its own. Throws when it fails.
+/// `benchmark` is the name of the one that calls this.
+Figures InChild(const std::string& benchmark, const std::function<Figures()>& work) {
+    static std::string benchmarkName;
+    static int calls = 0;
+    if (std::exchange(benchmarkName, benchmark) != benchmark) calls = 0;
+    const int call = calls++;
+
+    if (const char* asked = getenv(kChildVariable)) {
+        int wanted = -1, figuresOut = -1;
+        if (sscanf(asked, "%d:%d", &wanted, &figuresOut) != 2) _exit(1);
+        if (call == wanted) BeTheChild(work, figuresOut);
+        return {};
+    }
+
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        Figures figures;
-        bool done = false;
-        try {
-            figures = work();
-            done = true;
-        } catch (const std::exception& failure) {
-            fprintf(stderr, "%s\n", failure.what());
-        }
-        if (done && write(ends[1], &figures, sizeof figures) != sizeof figures) done = false;
-        _exit(done ? 0 : 1);
-    }
+    const std::string filter = "--benchmark_filter=^" + benchmark + "/";
+    const std::string asked = Format("{0}={1}:{2}", kChildVariable, call, ends[1]);
+    char* const arguments[] = {const_cast<char*>("lexmoor-bench"), const_cast<char*>(filter.c_str()), nullptr};
+    std::vector<char*> environment{const_cast<char*>(asked.c_str()), const_cast<char*>("SDL_VIDEODRIVER=offscreen")};
+    for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
+    environment.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, arguments, environment.data());
+    posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     Figures figures;
-    const bool heard = read(ends[0], &figures, sizeof figures) == sizeof figures;
+    const bool heard = !failed && read(ends[0], &figures, sizeof figures) == sizeof figures;
     close(ends[0]);
     int status = 0;
-    waitpid(child, &status, 0);
+    if (!failed) waitpid(child, &status, 0);
     if (!heard || !WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the measured run failed");
     return figures;
 }
@@ -172,7 +205,7 @@ void FirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<double> bareWall, bareCpu, gameWall, gameCpu;
         for (int run = 0; run < kRepeats; ++run) {
-            const Figures bare = InChild(bareWindow), ours = InChild(game);
+            const Figures bare = InChild(__func__, bareWindow), ours = InChild(__func__, game);
             bareWall.push_back(bare.a);
             bareCpu.push_back(bare.b);
             gameWall.push_back(ours.a);
@@ -209,7 +242,7 @@ void HomeAfterTheLoadingBar(benchmark::State& state) {
     };
     for (auto _ : state) {
         std::vector<double> seconds;
-        for (int repeat = 0; repeat < kRepeats; ++repeat) seconds.push_back(InChild(run).a);
+        for (int repeat = 0; repeat < kRepeats; ++repeat) seconds.push_back(InChild(__func__, run).a);
         state.SetIterationTime(Median(seconds));
         Report(state, "home_after_bar_ms", Median(seconds) * 1000);
         Report(state, "longest_ms", std::ranges::max(seconds) * 1000);
@@ -261,14 +294,14 @@ void MemoryOnTheLargestBoard(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<double> windows, games;
         for (int run = 0; run < kRepeats; ++run) {
-            windows.push_back(InChild(bareWindow).a);
-            games.push_back(InChild(game).a);
+            windows.push_back(InChild(__func__, bareWindow).a);
+            games.push_back(InChild(__func__, game).a);
         }
         Report(state, "window_MB", Median(windows));
         Report(state, "game_MB", Median(games));
         Report(state, "more_MB", Median(games) - Median(windows));
         Report(state, "most_more_MB", std::ranges::max(games) - Median(windows));
-        Report(state, "window_drawing_a_picture_MB", InChild(windowDrawing).a);
+        Report(state, "window_drawing_a_picture_MB", InChild(__func__, windowDrawing).a);
     }
 }
 BENCHMARK(MemoryOnTheLargestBoard)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -295,7 +328,7 @@ void StillAndMinimised(benchmark::State& state) {
         return Figures{still, (ProcessorSeconds() - spent) / Since(start), static_cast<double>(drawn)};
     };
     for (auto _ : state) {
-        const Figures figures = InChild(run);
+        const Figures figures = InChild(__func__, run);
         Report(state, "still_percent", figures.a * 100);
         Report(state, "still_frames_drawn", figures.c);
         Report(state, "minimised_percent", figures.b * 100);
@@ -336,7 +369,7 @@ void MemoryOverManyLevels(benchmark::State& state) {
         return Figures{ResidentMegabytes() - early.a, HeapMegabytes() - early.b, early.a};
     };
     for (auto _ : state) {
-        const Figures figures = InChild(run);
+        const Figures figures = InChild(__func__, run);
         Report(state, "resident_MB", figures.c);
         Report(state, "resident_growth_MB", figures.a);
         Report(state, "heap_growth_MB", figures.b);
