@@ -53,8 +53,12 @@ struct WindowedGame::Parts {
         services.random = Random(std::random_device()());
         services.device = ThisDevice();
         services.device.screenSize = window.ScreenSize();
-        if (const PictureRef icon = services.resources->LoadPicture("Sprites/app_icon")) window.SetIcon(*icon);
         return services;
+    }
+
+    /// After the first frame, which it would hold back by as much as opening the sound does.
+    void SetIcon() {
+        if (const PictureRef icon = host.services().resources->LoadPicture("Sprites/app_icon")) window.SetIcon(*icon);
     }
 
     Host host;
@@ -90,6 +94,7 @@ bool WindowedGame::Turn() {
     if (!engine.IsPaused()) engine.Step(std::min(elapsed.count(), kLongestStepSeconds));
     if (engine.NeedsDrawing()) {
         parts_->window.renderer().Present(engine.Paint());
+        if (!std::exchange(drawnBefore_, true)) parts_->SetIcon();
         drew_ = true;
     }
     return !engine.QuitRequested();

@@ -28,6 +28,7 @@ private:
     struct Parts;
     std::unique_ptr<Parts> parts_;
     bool drew_ = false;
+    bool drawnBefore_ = false;
 };
 
 /// Plays in a window until it is closed or the game asks to quit.
