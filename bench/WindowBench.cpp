@@ -113,7 +113,9 @@ Figures InChild(const std::string& benchmark, const std::function<Figures()>& wo
     posix_spawn_file_actions_addclose(&actions, ends[0]);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
-    const int failed = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, arguments, environment.data());
+    // The name it was started by, so that a tool that watches it, such as valgrind, sees the new start too.
+    const char* program = strchr(program_invocation_name, '/') ? program_invocation_name : "/proc/self/exe";
+    const int failed = posix_spawn(&child, program, &actions, nullptr, arguments, environment.data());
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     Figures figures;
