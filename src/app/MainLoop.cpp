@@ -83,6 +83,7 @@ bool WindowedGame::Turn() {
     Application& application = parts_->application;
     Engine& engine = application.engine();
     drew_ = false;
+    if (drawnBefore_ && std::exchange(iconIsDue_, false)) parts_->SetIcon();
     parts_->turnStarted = Stopwatch::now();
     const std::chrono::duration<float> elapsed = parts_->turnStarted - parts_->previous;
     parts_->previous = parts_->turnStarted;
@@ -94,8 +95,7 @@ bool WindowedGame::Turn() {
     if (!engine.IsPaused()) engine.Step(std::min(elapsed.count(), kLongestStepSeconds));
     if (engine.NeedsDrawing()) {
         parts_->window.renderer().Present(engine.Paint());
-        if (!std::exchange(drawnBefore_, true)) parts_->SetIcon();
-        drew_ = true;
+        drew_ = drawnBefore_ = true;
     }
     return !engine.QuitRequested();
 }
