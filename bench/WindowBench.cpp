@@ -190,19 +190,21 @@ void Report(benchmark::State& state, const char* name, double value) { state.cou
 // in the processor time of all threads, which a loaded machine disturbs less.
 void FirstFrame(benchmark::State& state) {
     const auto bareWindow = [] {
+        const double spent = ProcessorSeconds();
         const auto start = Stopwatch::now();
         Window window(kScreen);
         window.renderer().Present(DrawList{});
-        return Figures{Since(start), ProcessorSeconds()};
+        return Figures{Since(start), ProcessorSeconds() - spent};
     };
     const auto game = [] {
         const NewGame player;
+        const double spent = ProcessorSeconds();
         const auto start = Stopwatch::now();
         WindowedGame game(player.options, StartGame);
         while (!game.Drew()) {
             if (!game.Turn()) throw std::runtime_error("the game quit");
         }
-        return Figures{Since(start), ProcessorSeconds()};
+        return Figures{Since(start), ProcessorSeconds() - spent};
     };
     for (auto _ : state) {
         std::vector<double> bareWall, bareCpu, gameWall, gameCpu;
