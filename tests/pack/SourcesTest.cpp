@@ -104,6 +104,13 @@ TEST(Sources, ATranslationNeedsEveryKeyWithTheSamePlaceholders) {
     EXPECT_EQ(fault("Time = {1:D2} nach {0}\nTip = Eins"), "");
     EXPECT_THAT(fault("Time = {0}:{1:D2}"), HasSubstr("more:1: \"Tip\" is missing from de"));
     EXPECT_THAT(fault("Tip = Eins\nTime = {0}:{1}"), HasSubstr("de:2: \"Time\" must have the placeholders"));
+
+    // A new text may wait for its translation, and shows in English meanwhile.
+    Texts awaiting({SourceFile("de", "Time = {1:D2} nach {0}")});
+    EXPECT_THAT(awaiting.CheckAgainst(english, "de", {"Tip", "Gone"}), testing::ElementsAre("Tip"));
+    EXPECT_THAT(awaiting.Document(), HasSubstr(R"("Tip": "One\ntwo = three")"));
+    EXPECT_THAT(FaultOf([&] { Texts({SourceFile("de", "Tip = Eins")}).CheckAgainst(english, "de", {"Tip"}); }),
+                HasSubstr("\"Time\" is missing"));
 }
 
 TEST(Sources, ChapterNamesAreAllTranslatedAndStayUnique) {

@@ -34,7 +34,8 @@ public:
 
     std::vector<Job> Jobs() const {
         std::vector<Job> jobs = {
-            JobOf("texts", {Own("texts"), English("texts")}, {TextsProduct(language_)}, &Planner::MakeTexts),
+            JobOf("texts", {Own("texts"), English("texts"), English("untranslated.txt")}, {TextsProduct(language_)},
+                  &Planner::MakeTexts),
             JobOf("chapters", {English("chapters.txt"), Own("chapter_names.txt")},
                   {ChaptersProduct(language_.Code(), language_)}, &Planner::MakeChapters),
         };
@@ -82,9 +83,21 @@ private:
         if (language_.IsEnglish()) return {english.Document()};
         // A player should never meet English in the middle of their own language.
         if (!exists(Own("texts"))) throw ContentError(fmt::format("{} has no texts", Own("texts").string()));
-        const Texts own = Texts::Load(Own("texts"));
-        own.CheckAgainst(english, language_.Code());
+        Texts own = Texts::Load(Own("texts"));
+        const std::vector<std::string> stillEnglish = own.CheckAgainst(english, language_.Code(), AwaitedTexts());
+        if (!stillEnglish.empty()) {
+            fmt::print(stderr, "warning: {} shows {} new texts in English until they are translated\n",
+                       language_.Code(), stillEnglish.size());
+        }
         return {own.Document()};
+    }
+
+    /// New English texts, which the translations may lack for a while.
+    std::set<std::string, std::less<>> AwaitedTexts() const {
+        std::set<std::string, std::less<>> keys;
+        const SourceFile list = SourceFile::ReadIfPresent(English("untranslated.txt"));
+        for (const auto& line : list.Lines()) keys.insert(line.text);
+        return keys;
     }
 
     Made MakeChapters() const {

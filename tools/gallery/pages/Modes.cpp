@@ -38,12 +38,19 @@ void BibleMidLevel(Shoot& shoot) {
     shoot.Shot();
 }
 
+void TwistMidLevel(Shoot& shoot) {
+    FindOneAndHint(shoot.game(), Mode::Twist, 12, SwipeSnake);
+    shoot.Shot();
+}
+
 [[maybe_unused]] const bool kAdded = [] {
     const struct {
         const char* name;
         Page::Script script;
-    } pages[] = {
-        {"modes/scroll", ScrollMidLevel}, {"modes/scroll-time-out", ScrollTimeOut}, {"modes/bible", BibleMidLevel}};
+    } pages[] = {{"modes/scroll", ScrollMidLevel},
+                 {"modes/scroll-time-out", ScrollTimeOut},
+                 {"modes/bible", BibleMidLevel},
+                 {"modes/twist", TwistMidLevel}};
     const struct {
         const char* suffix;
         int theme;

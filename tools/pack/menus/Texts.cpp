@@ -50,11 +50,15 @@ Texts Texts::Load(const Path& folder) {
     return Texts(std::move(files));
 }
 
-void Texts::CheckAgainst(const Texts& english, std::string_view languageCode) const {
-    std::vector<std::string> faults;
+std::vector<std::string> Texts::CheckAgainst(const Texts& english, std::string_view languageCode,
+                                             const std::set<std::string, std::less<>>& awaited) {
+    std::vector<std::string> faults, stillEnglish;
     for (const auto& [key, model] : english.entries_) {
         const auto own = entries_.find(key);
-        if (own == entries_.end()) {
+        if (own == entries_.end() && awaited.contains(key)) {
+            entries_.emplace(key, model);
+            stillEnglish.push_back(key);
+        } else if (own == entries_.end()) {
             faults.push_back(fmt::format("{}\"{}\" is missing from {}/texts", model.place, key, languageCode));
         } else if (Placeholders(own->second.text) != Placeholders(model.text)) {
             faults.push_back(fmt::format("{}\"{}\" must have the placeholders of the English text: [{}]",
@@ -62,6 +66,7 @@ void Texts::CheckAgainst(const Texts& english, std::string_view languageCode) co
         }
     }
     if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "\n")));
+    return stillEnglish;
 }
 
 std::string Texts::Document() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "pack/core/SourceFile.h"
 
@@ -15,8 +16,10 @@ public:
     /// Every .txt file of the folder.
     static Texts Load(const Path& folder);
 
-    /// Throws a ContentError unless every English key is here, with the same placeholders.
-    void CheckAgainst(const Texts& english, std::string_view languageCode) const;
+    /// Throws a ContentError unless every English key is here, with the same placeholders. A key that is `awaited` may
+    /// be missing: it then takes the English text, and is answered.
+    std::vector<std::string> CheckAgainst(const Texts& english, std::string_view languageCode,
+                                          const std::set<std::string, std::less<>>& awaited = {});
 
     /// One flat JSON object of key and text.
     std::string Document() const;
