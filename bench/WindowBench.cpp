@@ -347,6 +347,15 @@ double HeapMegabytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
+/// As a player does who is asked, now and then, to rate the game.
+void CloseDialogs(Driver& game) {
+    constexpr int kMostTries = 5;
+    for (int tries = 0; tries < kMostTries && !game.TakeLook().popups.empty(); ++tries) {
+        game.Back();
+        game.Wait(1);
+    }
+}
+
 /// Plays levels in a row under the driver and compares the memory at the end with that after the first few. The driver
 /// draws no frame, and its pictures are taken by capture, whose textures age by captures rather than by frames, so
 /// this is the memory of the game without its window's.
@@ -360,8 +369,15 @@ void MemoryOverManyLevels(benchmark::State& state) {
         Figures early;
         for (int level = 0; level < kWarmUpLevels + kLevelsPlayed; ++level) {
             if (level == kWarmUpLevels) early = {ResidentMegabytes(), HeapMegabytes()};
-            WinLevel(game);
-            Continue(game);
+            try {
+                CloseDialogs(game);
+                WinLevel(game);
+                Continue(game);
+            } catch (const std::runtime_error& failure) {
+                const Look look = game.TakeLook();
+                throw std::runtime_error(Format("level {0}: {1}; popups {2}, guide {3}", look.level, failure.what(),
+                                                Join(look.popups, " "), look.guide.value_or("none")));
+            }
             if (game.TakeLook().scene != "GamePlay") {
                 ApplicationSceneManager::Instance()->SwitchTo(SceneType::GamePlay);
                 WaitForScene(game, "GamePlay");
