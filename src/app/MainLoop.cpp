@@ -39,45 +39,76 @@ void Deliver(const WindowEvent& event, Application& application) {
     }
 }
 
-void RunFrames(Window& window, Application& application) {
-    Engine& engine = application.engine();
-    for (auto previous = Stopwatch::now(); !engine.QuitRequested();) {
-        const auto now = Stopwatch::now();
-        const std::chrono::duration<float> elapsed = now - std::exchange(previous, now);
-        while (const std::optional<WindowEvent> event = window.NextEvent()) Deliver(*event, application);
-        application.PollServices();
-
-        if (application.IsMinimised()) {
-            window.AwaitEvent();
-            previous = Stopwatch::now();
-            continue;
-        }
-        if (!engine.IsPaused()) engine.Step(std::min(elapsed.count(), kLongestStepSeconds));
-        if (engine.NeedsDrawing()) window.renderer().Present(engine.Paint());
-        std::this_thread::sleep_until(now + kShortestFrame);
-    }
-}
-
 }  // namespace
 
-void PlayInWindow(const Options& options, const GameEntry& start) {
-    Host host(options, LogLevel::Info);
-    Window window(options.size);
-    MixerAudio audio(options.resourcesFolder);
+struct WindowedGame::Parts {
+    explicit Parts(const Options& options)
+        : host(options, LogLevel::Info), window(options.size), audio(options.resourcesFolder) {}
+
+    Platform& CompletePlatform() {
+        Platform& services = host.services();
+        services.renderer = &window.renderer();
+        services.audio = &audio;
+        services.clock = &clock;
+        services.random = Random(std::random_device()());
+        services.device = ThisDevice();
+        services.device.screenSize = window.ScreenSize();
+        return services;
+    }
+
+    /// After the first frame, which it would hold back by as much as opening the sound does.
+    void SetIcon() {
+        if (const PictureRef icon = host.services().resources->LoadPicture("Sprites/app_icon")) window.SetIcon(*icon);
+    }
+
+    Host host;
+    Window window;
+    MixerAudio audio;
     SystemClock clock;
+    Application application{CompletePlatform()};
+    Stopwatch::time_point previous = Stopwatch::now();
+    Stopwatch::time_point turnStarted = previous;
+};
 
-    Platform& services = host.services();
-    services.renderer = &window.renderer();
-    services.audio = &audio;
-    services.clock = &clock;
-    services.random = Random(std::random_device()());
-    services.device = ThisDevice();
-    services.device.screenSize = window.ScreenSize();
-    if (const PictureRef icon = services.resources->LoadPicture("Sprites/app_icon")) window.SetIcon(*icon);
+WindowedGame::WindowedGame(const Options& options, const GameEntry& start) : parts_(std::make_unique<Parts>(options)) {
+    start(application().engine());
+    parts_->previous = Stopwatch::now();
+}
 
-    Application application(services);
-    start(application.engine());
-    RunFrames(window, application);
+WindowedGame::~WindowedGame() = default;
+
+Application& WindowedGame::application() { return parts_->application; }
+
+bool WindowedGame::Turn() {
+    Application& application = parts_->application;
+    Engine& engine = application.engine();
+    drew_ = false;
+    if (drawnBefore_ && std::exchange(iconIsDue_, false)) parts_->SetIcon();
+    parts_->turnStarted = Stopwatch::now();
+    const std::chrono::duration<float> elapsed = parts_->turnStarted - parts_->previous;
+    parts_->previous = parts_->turnStarted;
+    while (const std::optional<WindowEvent> event = parts_->window.NextEvent()) Deliver(*event, application);
+    application.PollServices();
+    if (engine.QuitRequested()) return false;
+    if (application.IsMinimised()) return true;
+
+    if (!engine.IsPaused()) engine.Step(std::min(elapsed.count(), kLongestStepSeconds));
+    if (engine.NeedsDrawing()) {
+        parts_->window.renderer().Present(engine.Paint());
+        drew_ = drawnBefore_ = true;
+    }
+    return !engine.QuitRequested();
+}
+
+void WindowedGame::Rest() {
+    if (!parts_->application.IsMinimised()) return std::this_thread::sleep_until(parts_->turnStarted + kShortestFrame);
+    parts_->window.AwaitEvent();
+    parts_->previous = Stopwatch::now();
+}
+
+void PlayInWindow(const Options& options, const GameEntry& start) {
+    WindowedGame game(options, start);
+    while (game.Turn()) game.Rest();
 }
 
 }  // namespace lexmoor
