@@ -14,6 +14,7 @@
 #include "play/tutorials/GuideViewController.h"
 #include "play/tutorials/LinkModeGuide.h"
 #include "shell/ApplicationSceneManager.h"
+#include "shell/hud/UIViewController.h"
 #include "support/Journey.h"
 #include "support/JourneyLink.h"
 #include "support/JourneyPlay.h"
@@ -292,6 +293,31 @@ TEST_F(Link, TheFirstLevelTeachesOnePairAtATime) {
     EXPECT_EQ(game().TakeLook().guide, std::nullopt);
     EXPECT_TRUE(prefs().HasKey(GuideViewController::FirstPlayLevel1()));
     game().WaitUntil([](const Look& seen) { return seen.scene == "GameComplete"; });
+}
+
+TEST_F(Link, TheTutorialPutsAnOpenDialogBehindItUntilItEnds) {
+    ReachHome(game());
+    JumpToLevel(Mode::Link, 1);
+    prefs().DeleteKey(GuideViewController::FirstPlayLevel1());
+    GuideViewController::Instance()->guideDelay = 2;
+    ApplicationSceneManager::Instance()->SwitchTo(SceneType::GameLink);
+    game().Wait(1);
+    ASSERT_EQ(game().TakeLook().guide, std::nullopt);
+    game().Tap("UIViewController.OpenSettingPage");
+    game().Wait(2);
+    Look look = game().TakeLook();
+    ASSERT_EQ(look.guide, guide::kLinkMode);
+    ASSERT_THAT(look.popups, ElementsAre("SettingViewController"));
+    const Node& dialog = *UIViewController::Instance()->PresendingViews().back();
+    EXPECT_TRUE(dialog.IsHidden());
+
+    PairCards(game(), look.targets[0]);
+    for (const Text& left : look.targets) {
+        PairCards(game(), left);
+        game().Wait(kSettle);
+    }
+    EXPECT_EQ(game().TakeLook().guide, std::nullopt);
+    EXPECT_FALSE(dialog.IsHidden()) << "it comes back";
 }
 
 }  // namespace
