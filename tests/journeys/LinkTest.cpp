@@ -14,6 +14,7 @@
 #include "play/tutorials/GuideViewController.h"
 #include "play/tutorials/LinkModeGuide.h"
 #include "shell/ApplicationSceneManager.h"
+#include "shell/hud/UIViewController.h"
 #include "support/Journey.h"
 #include "support/JourneyLink.h"
 #include "support/JourneyPlay.h"
@@ -247,7 +248,7 @@ TEST_F(Link, TheFirstLevelTeachesOnePairAtATime) {
     prefs().DeleteKey(GuideViewController::FirstPlayLevel1());
     Return();
     Look look = game().TakeLook();
-    ASSERT_EQ(look.guide, "LinkModeGuide");
+    ASSERT_EQ(look.guide, guide::kLinkMode);
     EXPECT_TRUE(look.Shows(u"Match words on the left to words on the right."));
     game().Back();
     game().Wait(kSettle);
@@ -256,7 +257,22 @@ TEST_F(Link, TheFirstLevelTeachesOnePairAtATime) {
     PairCards(game(), look.targets[0]);
     EXPECT_THAT(game().TakeLook().found, IsEmpty());
 
-    const Node& panel = *GuideViewController::Instance()->node().Child(0).Get<LinkModeGuide>()->panel;
+    const LinkModeGuide& guide = *GuideViewController::Instance()->GuideView()->Get<LinkModeGuide>();
+    const Node& panel = *guide.panel;
+
+    // A shuffle sends the hand after the pair's cards.
+    const auto* cards = dynamic_cast<LetterGridLayoutLink*>(LetterGridLayout::Instance());
+    const Vec2 before = cards->GetWordCard(0, true)->node().WorldPosition();
+    for (int tries = 0; tries < 5 && cards->GetWordCard(0, true)->node().WorldPosition() == before; ++tries) {
+        game().Tap("UIViewController.ShuffleWord");
+        game().Wait(2 * kSettle);
+    }
+    ASSERT_NE(cards->GetWordCard(0, true)->node().WorldPosition(), before);
+    for (const bool left : {true, false}) {
+        const Node& marker = left ? *guide.leftGuide : *guide.rightGuide;
+        EXPECT_LT((marker.WorldPosition() - cards->GetWordCard(0, left)->node().WorldPosition()).Length(), 0.01f);
+    }
+    look = game().TakeLook();
     for (size_t pair = 0; pair < LinkModeGuide::tipContent.size(); ++pair) {
         SCOPED_TRACE(pair);
         look = game().TakeLook();
@@ -277,6 +293,31 @@ TEST_F(Link, TheFirstLevelTeachesOnePairAtATime) {
     EXPECT_EQ(game().TakeLook().guide, std::nullopt);
     EXPECT_TRUE(prefs().HasKey(GuideViewController::FirstPlayLevel1()));
     game().WaitUntil([](const Look& seen) { return seen.scene == "GameComplete"; });
+}
+
+TEST_F(Link, TheTutorialPutsAnOpenDialogBehindItUntilItEnds) {
+    ReachHome(game());
+    JumpToLevel(Mode::Link, 1);
+    prefs().DeleteKey(GuideViewController::FirstPlayLevel1());
+    GuideViewController::Instance()->guideDelay = 2;
+    ApplicationSceneManager::Instance()->SwitchTo(SceneType::GameLink);
+    game().Wait(1);
+    ASSERT_EQ(game().TakeLook().guide, std::nullopt);
+    game().Tap("UIViewController.OpenSettingPage");
+    game().Wait(2);
+    Look look = game().TakeLook();
+    ASSERT_EQ(look.guide, guide::kLinkMode);
+    ASSERT_THAT(look.popups, ElementsAre("SettingViewController"));
+    const Node& dialog = *UIViewController::Instance()->PresendingViews().back();
+    EXPECT_TRUE(dialog.IsHidden());
+
+    PairCards(game(), look.targets[0]);
+    for (const Text& left : look.targets) {
+        PairCards(game(), left);
+        game().Wait(kSettle);
+    }
+    EXPECT_EQ(game().TakeLook().guide, std::nullopt);
+    EXPECT_FALSE(dialog.IsHidden()) << "it comes back";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "board/trays/LetterTray.h"
+#include "board/trays/LetterTrayScroll.h"
 #include "data/GameData.h"
 #include "data/LanguageService.h"
 #include "engine/Engine.h"
@@ -15,6 +16,7 @@
 #include "shell/hud/UIViewController.h"
 #include "support/Journey.h"
 #include "support/JourneyPlay.h"
+#include "support/JourneyScroll.h"
 #include "support/JourneyWheel.h"
 
 namespace lexmoor {
@@ -93,6 +95,24 @@ protected:
 
     static double HideModeGuideDelay() { return 3; }
 
+    /// The back key leaves the level and its tutorial, and the tutorial gives back what it held.
+    void LeaveAndExpectAllGivenBack() {
+        game().Back();
+        WaitForScene(game(), "Home");
+        EXPECT_EQ(Guide(), "");
+        EXPECT_EQ(PickupedLetterHandler::Instance()->RequestMatchWord, u"");
+        EXPECT_TRUE(UIViewController::Instance()->buttonCanResponse());
+        EXPECT_EQ(TweenTimeScale(), 1);
+    }
+
+    /// The first Scroll level, from an empty data folder.
+    void OpenScrollAsNewPlayer() {
+        ReachHomeAsNewPlayer(game());
+        JumpToLevel(Mode::Scroll, 1);
+        prefs().DeleteKey(GuideViewController::FirstPlayLevel1());
+        ApplicationSceneManager::Instance()->SwitchTo(SceneType::GameScroll);
+    }
+
     std::vector<std::string> seen;
     int freeHints = 0;
     int freeFans = 0;
@@ -148,12 +168,7 @@ TEST_F(Tutorials, TheBackKeyInATutorialGivesEverythingBack) {
     // As a tutorial over a scrolling grid leaves it while it hurries the grid on.
     SetTweenTimeScale(16.65f);
 
-    game().Back();
-    WaitForScene(game(), "Home");
-    EXPECT_EQ(Guide(), "");
-    EXPECT_EQ(PickupedLetterHandler::Instance()->RequestMatchWord, u"");
-    EXPECT_TRUE(UIViewController::Instance()->buttonCanResponse());
-    EXPECT_EQ(TweenTimeScale(), 1);
+    LeaveAndExpectAllGivenBack();
     EXPECT_TRUE(look().FindButton("UIViewController.OpenSettingPage"));
 
     // The level goes on with every word open to the player, and no tutorial.
@@ -197,7 +212,8 @@ TEST_P(FirstLevels, TeachTheirOwnWordsOnceAndAreWon) {
     const bool wheel = mode == Mode::Connect || mode == Mode::Cross;
     FollowWordSteps(wheel ? FindOnWheel : SwipeWord);
     EXPECT_EQ(look().asked, u"");
-    if (look().scene != "GameComplete") WinLevel(game(), wheel ? FindOnWheel : SwipeWord);
+    const WordFinder free = wheel ? FindOnWheel : mode == Mode::Scroll ? SwipeWhenInView : SwipeWord;
+    if (look().scene != "GameComplete") WinLevel(game(), free);
     EXPECT_EQ(prefs().HasKey(GuideViewController::FirstPlayLevel1()), !guide.empty());
 }
 
@@ -222,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(Tutorials, FirstLevels,
                          testing::Values(FirstLevel{Mode::Normal, "FirstEnterGame1"},
                                          FirstLevel{Mode::Hide, "FirstEnterGame1"},
                                          FirstLevel{Mode::Connect, "FirstEnterGame1"},
-                                         FirstLevel{Mode::Cross, "FirstEnterGame1"}, FirstLevel{Mode::Daily, ""}),
+                                         FirstLevel{Mode::Cross, "FirstEnterGame1"},
+                                         FirstLevel{Mode::Scroll, "FirstEnterGame1"}, FirstLevel{Mode::Daily, ""}),
                          [](const auto& row) { return std::string(ModeName(row.param.mode)); });
 
 TEST_F(Tutorials, TheMaskedWordAndTheFirstBonusWordArePointedAt) {
@@ -318,6 +335,72 @@ TEST_F(Tutorials, AFirstLevelTutorialThatWasOnlyScheduledComesAtTheNextStart) {
     ReachHome(game());
     ApplicationSceneManager::Instance()->SwitchTo(PlaySceneOf(GameData::CurrentMode()));
     EXPECT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
+}
+
+TEST_F(Tutorials, TheScrollGridHurriesToEachWordAndStandsWithItsClockWhileTheWordIsSwiped) {
+    OpenScrollAsNewPlayer();
+    ASSERT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
+    const std::vector<Text> words = GuideAnim::Words();
+    ASSERT_EQ(words.size(), 3u);
+
+    std::vector<Text> asked;
+    while (Guide() == guide::kFirstEnterGame1) {
+        ASSERT_LT(asked.size(), words.size()) << "never stuck";
+        // The grid hurries until the word is in its window.
+        ASSERT_TRUE(game().WaitUntil(
+            [](const Look& seen) { return TweenTimeScale() == 1 && IsInView(seen, PlaceOf(seen.asked)); }, 5));
+        asked.push_back(look().asked);
+        const float clock = LetterTrayScroll::Elapsed().value_or(-1);
+        game().Wait(2);
+        EXPECT_EQ(LetterTrayScroll::Elapsed(), clock) << "the clock stands while the word is taught";
+        SwipeWord(game(), asked.back());
+        game().Wait(kFlight);
+    }
+    EXPECT_THAT(asked, ElementsAre(words[0], words[2], words[1]));
+    EXPECT_TRUE(game().WaitUntil([](const Look& seen) { return seen.scene == "GameComplete"; }));
+    EXPECT_TRUE(prefs().HasKey("Scroll_First_Play_Level_1"));
+}
+
+TEST_F(Tutorials, AScrollWordThatIsNotOnTheBoardIsPassedOverAndTheClockRunsOn) {
+    OpenScrollAsNewPlayer();
+    game().Wait(0.5);
+    const std::vector<Text> words = GuideAnim::Words();
+    ASSERT_EQ(words.size(), 3u);
+    LetterTray::WordLetterDic.erase(words[2]);
+    ASSERT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
+    std::vector<Text> asked;
+    while (Guide() == guide::kFirstEnterGame1 && asked.size() < words.size()) {
+        ASSERT_TRUE(game().WaitUntil([](const Look& seen) { return IsInView(seen, PlaceOf(seen.asked)); }, 5));
+        asked.push_back(look().asked);
+        SwipeWord(game(), asked.back());
+        game().Wait(kFlight);
+    }
+    EXPECT_THAT(asked, ElementsAre(words[0], words[1]));
+    EXPECT_EQ(Guide(), "");
+    EXPECT_EQ(look().asked, u"");
+    const float clock = LetterTrayScroll::Elapsed().value_or(-1);
+    game().Wait(1);
+    EXPECT_NEAR(LetterTrayScroll::Elapsed().value_or(-1), clock + 1, 0.1) << "at its own pace";
+}
+
+TEST_F(Tutorials, TheBackKeyInTheScrollTutorialGivesBackTheClock) {
+    OpenScrollAsNewPlayer();
+    ASSERT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
+    ASSERT_TRUE(game().WaitUntil([](const Look& seen) { return IsInView(seen, PlaceOf(seen.asked)); }, 5));
+    SwipeWord(game(), look().asked);
+    // While the grid hurries on to the next word.
+    game().Wait(0.1);
+    ASSERT_NE(TweenTimeScale(), 1);
+
+    LeaveAndExpectAllGivenBack();
+
+    ApplicationSceneManager::Instance()->SwitchTo(SceneType::GameScroll);
+    game().Wait(2);
+    EXPECT_EQ(Guide(), "");
+    const float clock = LetterTrayScroll::Elapsed().value_or(-1);
+    game().Wait(1);
+    EXPECT_GT(LetterTrayScroll::Elapsed().value_or(-1), clock) << "the clock runs again";
+    WinLevel(game(), SwipeWhenInView);
 }
 
 struct LevelEntry {

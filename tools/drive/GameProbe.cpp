@@ -36,17 +36,10 @@ void ProbeShell(Look& look) {
     }
 }
 
-/// A tutorial on show is named by its type; one that announces itself has none, and is named by its root's first
-/// component.
+/// A tutorial on show is named by the type it announces.
 void ProbeGuide(Look& look) {
     const GuideViewController* guides = GuideViewController::Instance();
-    if (const Node* view = guides ? guides->GuideView() : nullptr) {
-        const std::string_view type = guides->GuideViewType();
-        if (!type.empty())
-            look.guide = std::string(type);
-        else if (!view->Components().empty())
-            look.guide = ClassName(typeid(*view->Components().front()));
-    }
+    if (guides && guides->GuideView()) look.guide = std::string(guides->GuideViewType());
     const PickupedLetterHandler* pick = PickupedLetterHandler::Instance();
     if (pick && pick->IsRunning()) look.asked = pick->RequestMatchWord;
 }

@@ -1,13 +1,17 @@
 #include "play/tutorials/GuideAnim.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/layout/LetterLayout.h"
 #include "board/trays/LetterTray.h"
+#include "board/trays/LetterTrayScroll.h"
+#include "data/GameData.h"
 #include "data/GameInfoHolder.h"
 #include "data/LanguageService.h"
 #include "data/LevelData.h"
 #include "data/Tools.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Cutout.h"
 #include "engine/ui/Label.h"
 #include "matching/Direction.h"
@@ -172,6 +176,12 @@ void GuideAnim::PlayHand(const std::vector<WordGestureReceiver*>& cells) {
     Animate().MoveLocalTo(*Figer, cells.back()->node().LocalPosition(), kHandSeconds).SetLoops(kForever);
 }
 
+void GuideAnim::FollowBoard() {
+    if (const LetterTray* tray = LetterTray::Instance())
+        LetterPanel->Get<GuideMirror>()->target = tray->letterTransform;
+    LetterPanel->Get<GuideMirror>()->Follow();
+}
+
 void GuideAnim::ReleaseRequest() {
     if (PickupedLetterHandler* pick = PickupedLetterHandler::Instance()) pick->RequestMatchWord.clear();
     if (MatchedWordHandler::levelCompleted()) return;
@@ -186,9 +196,7 @@ void GuideAnim::ReleaseRequest() {
 
 void GuideAnimNormal::OnStart() {
     Index = 0;
-    if (const LetterTray* tray = LetterTray::Instance())
-        LetterPanel->Get<GuideMirror>()->target = tray->letterTransform;
-    LetterPanel->Get<GuideMirror>()->Follow();
+    FollowBoard();
     if (!PlayStep()) return GuideObj->Destroy();
     PickupedLetterHandler::Instance()->onPickupCorrectWord.Add(this, &GuideAnimNormal::OnWordAccepted);
 }
@@ -214,6 +222,89 @@ void GuideAnimNormal::OnWordAccepted() {
     if (!PlayStep()) CallLater("End", kEndDelay, [this] { GuideObj->Destroy(); });
 }
 
+// The first Scroll level
+
+namespace {
+
+constexpr float kStandCheckSeconds = 0.05f;
+
+LetterTrayScroll* ScrollTray() { return dynamic_cast<LetterTrayScroll*>(LetterTray::Instance()); }
+
+/// Every cell of the word is in the window, so that it can be swiped.
+bool InWindow(const std::vector<WordGestureReceiver*>& cells) {
+    const LetterTrayScroll* tray = ScrollTray();
+    if (!tray || !tray->parentRt || cells.empty()) return false;
+    const Rect window = tray->parentRt->WorldBounds();
+    return std::ranges::all_of(
+        cells, [&](const WordGestureReceiver* cell) { return window.Contains(cell->node().WorldBounds()); });
+}
+
+}  // namespace
+
+int GuideAnimScroll::GuideIndex() {
+    if (!GameData::IsScroll()) return Index;
+    return Index < std::ssize(ScrollIndex) ? ScrollIndex[static_cast<size_t>(Index)] : Index;
+}
+
+void GuideAnimScroll::OnStart() {
+    Index = 0;
+    FollowBoard();
+    if (!Play()) return GuideObj->Destroy();
+    PickupedLetterHandler::Instance()->onPickupCorrectWord.Add(this, &GuideAnimScroll::OnWordAccepted);
+}
+
+bool GuideAnimScroll::Play() {
+    const std::vector<Text> words = Words();
+    for (; Index < std::ssize(ScrollIndex); ++Index) {
+        const int word = GuideIndex();
+        if (word >= std::ssize(words)) continue;
+        // It teaches no more words than it has texts for.
+        if (StepText(Format("PlayGuide{0}", Index + 1), u"", words[static_cast<size_t>(word)]).empty()) break;
+        if (CellsOf(words[static_cast<size_t>(word)]).size() < 2) continue;
+
+        LetterTrayScroll::ScrollTweener.Play();
+        LetterPanel->SetActive(false);
+        // Nothing else counts while the grid hurries.
+        PickupedLetterHandler::Instance()->RequestMatchWord = words[static_cast<size_t>(word)];
+        SetTweenTimeScale(kHurry);
+        CallLater("Stand", WaitTimes[static_cast<size_t>(Index)], &GuideAnimScroll::Stand);
+        return true;
+    }
+    Index = static_cast<int>(words.size());
+    Release();
+    return false;
+}
+
+void GuideAnimScroll::Stand() {
+    const Text word = Words().at(static_cast<size_t>(GuideIndex()));
+    // A grid that stopped short of the word would leave it out of reach, with the clock stopped.
+    if (!InWindow(CellsOf(word)) && LetterTrayScroll::ScrollTweener.IsPlaying()) {
+        return CallLater("Stand", kStandCheckSeconds, &GuideAnimScroll::Stand);
+    }
+    SetTweenTimeScale(1);
+    LetterTrayScroll::ScrollTweener.Pause();
+    LetterPanel->SetActive(true);
+    LetterPanel->Get<GuideMirror>()->Follow();
+    content->SetText(StepText(Format("PlayGuide{0}", Index + 1), u"", word));
+    FrameWord(word, true);
+}
+
+void GuideAnimScroll::OnWordAccepted() {
+    ++Index;
+    if (GuideOver() || !Play()) GuideObj->Destroy();
+}
+
+void GuideAnimScroll::Release() {
+    CancelCall("Stand");
+    SetTweenTimeScale(1);
+    if (!MatchedWordHandler::levelCompleted()) LetterTrayScroll::ScrollTweener.Play();
+}
+
+void GuideAnimScroll::OnDestroy() {
+    Release();
+    ReleaseRequest();
+}
+
 // Hide's tutorial
 
 void GuideAnimHide::SetHideWord() {
@@ -226,9 +317,7 @@ void GuideAnimHide::SetHideWord() {
 
 void GuideAnimHide::OnEnable() {
     if (GuideWord.empty()) SetHideWord();
-    if (const LetterTray* tray = LetterTray::Instance())
-        LetterPanel->Get<GuideMirror>()->target = tray->letterTransform;
-    LetterPanel->Get<GuideMirror>()->Follow();
+    FollowBoard();
     framed = PlayHide();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/Node.h"
@@ -49,6 +50,8 @@ protected:
     bool FrameWord(const Text& word, bool lowerHole);
     /// The hand slides along the word, again and again.
     void PlayHand(const std::vector<WordGestureReceiver*>& cells);
+    /// Keeps `LetterPanel` over the board's letters.
+    void FollowBoard();
     /// Frees the board.
     static void ReleaseRequest();
 
@@ -72,6 +75,31 @@ private:
     /// The step at `Index`, or the next one that can be played; false when there is none.
     bool PlayStep();
     void OnWordAccepted();
+};
+
+/// The first Scroll level: before each word the grid hurries on until the word is in its window, then it stands, and
+/// the level's clock with it, while the word is framed and shown by the hand. The clock runs again when the tutorial
+/// goes. The words are asked in the order of `ScrollIndex`, as far as it and the texts go.
+class GuideAnimScroll : public GuideAnim {
+public:
+    static constexpr std::array<int, 3> ScrollIndex{0, 2, 1};
+    /// How long the grid hurries before each step, in seconds of game time.
+    static constexpr std::array<float, 3> WaitTimes{1.0f, 0.35f, 0.75f};
+    static constexpr float kHurry = 16.65f;
+    /// The level word of the step at `Index`.
+    static int GuideIndex();
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+
+    /// Hurries the grid on towards the step at `Index`, or the next one that can be played; false when there is none.
+    bool Play();
+    /// Stops the grid and the clock once the word is in the window, else lets it hurry on a little.
+    void Stand();
+    void OnWordAccepted();
+    /// Lets the clock run at its own pace again.
+    void Release();
 };
 
 /// The swipe of the Hide tutorial: one word, chosen to uncover much of the hidden one. Its tutorial drives it.

@@ -84,8 +84,6 @@ void GuideViewController::OnStart() {
 
 void GuideViewController::onEnterPlayGameView() {
     if (GameData::IsDaily() || GameData::CurrentMode() == Mode::Puzzle) return;
-    // Its screen has a trigger of its own.
-    if (GameData::IsLink()) return;
     const int order = GameInfoHolder::Instance()->currentLevel()->order;
     if (order == 1) {
         if (!prefs().HasKey(FirstPlayLevel1()))

@@ -54,7 +54,7 @@ std::string FirstLevelTemplate(Mode mode, int theme);
 
 /// Decides which tutorial to show, and when, and puts it on the tutorial canvas, where it lives itself. Each is shown
 /// once in an installation. Leaving a play screen ends the tutorial that it has open and forgets the one it was about
-/// to show. The Link screen brings its own trigger, which puts its tutorial here too.
+/// to show.
 class GuideViewController : public SingleInstance<GuideViewController> {
 public:
     // A key exists once its tutorial has had its turn.

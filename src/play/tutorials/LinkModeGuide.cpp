@@ -12,7 +12,6 @@
 #include "matching/WordCard.h"
 #include "panels/link/LetterGridLayoutLink.h"
 #include "play/GameEventController.h"
-#include "play/tutorials/GuideViewController.h"
 #include "services/ADClient.h"
 
 namespace lexmoor {
@@ -33,14 +32,15 @@ bool Holds(const Node& node, Vec2 world) {
 }  // namespace
 
 void LinkModeGuide::OnEnable() {
-    GuideViewController::Instance()->onGuideViewPresent(guide::kLinkMode);
     bus().afterAddWordAnimation.AddWhileEnabled(this, &LinkModeGuide::OnPairLanded);
     PickupedLetterHandler::onPickupNewLevelWord.AddWhileEnabled(this, &LinkModeGuide::OnNewLevelWord);
 }
 
+// However it goes, at its end or with the screen, the board is the player's again.
 void LinkModeGuide::OnDisable() {
+    DropCards();
+    if (lgll) lgll->GuideSetState(false);
     if (gameLine) Drop(*gameLine);
-    if (auto* guides = GuideViewController::Instance()) guides->onGuideViewDismiss(guide::kLinkMode);
 }
 
 void LinkModeGuide::OnStart() {
@@ -93,8 +93,8 @@ void LinkModeGuide::PlayHand() {
     KillTweens(*finger);
     finger->SetActive(true);
 
-    const Vec2 from = leftCard->node().WorldPosition();
-    const Vec2 to = rightCard->node().WorldPosition();
+    const Vec2 from = handFrom_ = leftCard->node().WorldPosition();
+    const Vec2 to = handTo_ = rightCard->node().WorldPosition();
     const Animator animate = Animate();
     sequence = animate.Sequence()
                    .AppendCallback([this, from] {
@@ -128,9 +128,15 @@ Vec2 LinkModeGuide::HoleOf(const WordCard& card) const {
     return space.ToLocal(world) - space.LocalRect().Centre();
 }
 
+bool LinkModeGuide::CardsMoved() const {
+    if (!leftCard || !rightCard || leftCard->slide.IsActive() || rightCard->slide.IsActive()) return false;
+    return leftCard->node().WorldPosition() != handFrom_ || rightCard->node().WorldPosition() != handTo_;
+}
+
 void LinkModeGuide::OnUpdate() {
     const PointerInput& pointer = engine().Pointer();
     if (panelBtn->IsActive()) return;
+    if (CardsMoved()) PlayHand();
     if (pointer.WentDown()) panel->SetActive(false);
     if (pointer.WentUp()) panel->SetActive(true);
 }
@@ -150,11 +156,11 @@ void LinkModeGuide::DropCards() {
         card->SetState(true);
         Drop(card->node());
     }
+    leftCard = rightCard = nullptr;
 }
 
 void LinkModeGuide::End() {
-    if (lgll) lgll->GuideSetState(false);
-    if (gameLine) Drop(*gameLine);
+    node().SetActive(false);
     node().Destroy();
 }
 

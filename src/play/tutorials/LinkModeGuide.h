@@ -15,7 +15,7 @@ class WordCard;
 
 /// The first Link level's tutorial. After a first tip it takes the player through the pairs one at a time: only the
 /// two cards of the pair take touches, lifted above the shade, while a hand drags a rope from one to the other until
-/// the player has joined them.
+/// the player has joined them. A shuffle meanwhile moves the hand to where the pair's cards have gone.
 class LinkModeGuide : public Component {
 public:
     /// One for each pair that the tutorial shows, in the first level's order.
@@ -65,9 +65,15 @@ private:
     /// A card's hole, in the space of `line`'s parent.
     Vec2 HoleOf(const WordCard& card) const;
 
+    /// The cards have moved from where the hand was shown them, and have come to rest.
+    bool CardsMoved() const;
+
     Handle<LetterGridLayoutLink> lgll;
     Handle<Node> gameLine;
     Tween sequence;
+    /// Where the hand goes from and to.
+    Vec2 handFrom_;
+    Vec2 handTo_;
 };
 
 }  // namespace lexmoor

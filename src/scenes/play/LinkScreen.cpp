@@ -9,11 +9,12 @@
 #include "matching/lines/LinesControllerLink.h"
 #include "panels/link/LetterGridLayoutLink.h"
 #include "play/GridPlayView.h"
-#include "play/tutorials/LinkGuideTrigger.h"
+#include "play/tutorials/GuideViewController.h"
 #include "play/tutorials/LinkModeGuide.h"
 #include "scenes/kit/Pieces.h"
 #include "scenes/play/Board.h"
 #include "scenes/play/PlayScreen.h"
+#include "scenes/play/Tutorials.h"
 #include "scenes/play/WordPanel.h"
 #include "shell/ApplicationController.h"
 
@@ -73,7 +74,6 @@ void BuildRope(Node& node) {
 
 // The tutorial
 
-constexpr Color kShade = Color::Hex(0x10142e, 0.6f);
 constexpr kit::Spot kTipSpot{{0, -250}, {920, 150}, anchor::kTop};
 constexpr float kTipFontSize = 48;
 constexpr Vec2 kHandSize{150, 180};
@@ -88,13 +88,10 @@ Node& AddMarker(Node& parent, std::string name) {
     return marker;
 }
 
-void BuildLinkGuide(Node& node) {
-    // First, because it names the view.
+void BuildLinkGuide(Node& node, Cutout& /*shade*/) {
     auto& guide = node.Add<LinkModeGuide>();
-    node.Stretch().Add<Canvas>(layer::kTutorialShade);
-    // Leaving would strand the tutorial over another screen.
+    // The tutorial keeps the player on its level until the pairs are made.
     node.Add<DisableApplicationEscape>();
-    kit::Sheet(node, "Shade").Add<Image>(kShade, 0);
     guide.leftGuide = &AddMarker(node, "LeftMarker");
     guide.rightGuide = &AddMarker(node, "RightMarker");
 
@@ -143,8 +140,8 @@ void BuildLinkScreen(MainScene& scene) {
     tray.Line = &cards.AddChild("Line").SetPivot(anchor::kLeft).SetActive(false);
     tray.Line->Add<Image>(kDragLineColor, kFullyRound);
 
-    auto& view = AddPlayView<PlayGameViewLink>(screen, {gamePanel, cards, nullptr, panel});
-    view.node().Add<LinkGuideTrigger>().guideTemplate = BuildLinkGuide;
+    AddPlayView<PlayGameViewLink>(screen, {gamePanel, cards, nullptr, panel});
+    RegisterFirstLevelTutorial(Mode::Link, guide::kLinkMode, BuildLinkGuide);
 }
 
 }  // namespace lexmoor

@@ -80,8 +80,10 @@ void AddLetterPanel(Node& root, GuideAnim& anim, Cutout& shade) {
 /// Above the toolbar, which a first level does not have yet.
 constexpr kit::Spot kWordTipSpot{{0, 150}, kTipSize, anchor::kBottom};
 
+/// The letter-grid modes' first level, with the tutorial that `Anim` plays.
+template <class Anim>
 void BuildFirstEnterGame(Node& root, Cutout& shade) {
-    auto& anim = root.Add<GuideAnimNormal>();
+    GuideAnim& anim = root.Add<Anim>();
     anim.GuideObj = &root;
     AddLetterPanel(root, anim, shade);
     anim.content = &AddTip(root, kWordTipSpot);
@@ -205,7 +207,8 @@ Cutout& AddGuideRoot(Node& root, std::string_view type, bool blocks) {
 }
 
 void BuildTutorials(MainScene& /*scene*/) {
-    RegisterFirstLevelTutorial(Mode::Normal, guide::kFirstEnterGame1, BuildFirstEnterGame);
+    RegisterFirstLevelTutorial(Mode::Normal, guide::kFirstEnterGame1, BuildFirstEnterGame<GuideAnimNormal>);
+    RegisterFirstLevelTutorial(Mode::Scroll, guide::kFirstEnterGame1, BuildFirstEnterGame<GuideAnimScroll>);
     RegisterFirstLevelTutorial(Mode::Connect, guide::kFirstEnterGame1, BuildFirstEnterGameC);
     engine().RegisterTemplate(std::string(guide::kHideModeGuide), BuildHideModeGuide);
     RegisterThemed(guide::kUseShuffleGuide, [](Node& root) {

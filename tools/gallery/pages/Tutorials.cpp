@@ -74,6 +74,14 @@ void HiddenWord(Shoot& shoot) {
 const bool kPages = [] {
     AddEverywhere("first-normal", [](Shoot& shoot) { FirstLevel(shoot, Mode::Normal); });
     AddEverywhere("first-twist", [](Shoot& shoot) { FirstLevel(shoot, Mode::Twist); });
+    AddEverywhere("first-scroll", [](Shoot& shoot) {
+        FirstLevel(shoot, Mode::Scroll);
+        // The next word, once the grid has hurried on to it.
+        Driver& game = shoot.game();
+        SwipeWord(game, game.TakeLook().asked);
+        game.Wait(2);
+        shoot.Shot("2-next");
+    });
     AddEverywhere("first-bible", [](Shoot& shoot) { FirstLevel(shoot, Mode::Bible); });
     AddEverywhere("first-connect", [](Shoot& shoot) { FirstLevel(shoot, Mode::Connect); });
     AddEverywhere("first-cross", [](Shoot& shoot) { FirstLevel(shoot, Mode::Cross); });
