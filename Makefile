@@ -6,7 +6,7 @@ SOURCES = find src tools tests bench -name '*.h' -o -name '*.cpp'
 # $(call compile,PRESET,TARGETS)
 compile = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build build/$(1) -j $(JOBS) --target $(2)
 
-.PHONY: play build test bench gallery format check-format resources packages
+.PHONY: play build test bench gallery format check-format resources packages kills
 .NOTPARALLEL:
 
 play: build
@@ -26,6 +26,15 @@ bench: resources
 gallery: resources
 	$(call compile,release,lexmoor-gallery)
 	build/release/bin/lexmoor-gallery $(ARGS)
+
+# The long proofs. `make test` runs a short slice of each; these run them whole, split over $(JOBS) processes that each
+# take their own seed. $(call proof,FILTER,VARIABLE,TOTAL)
+proof = $(call compile,asan,test_proof) && seq $(JOBS) | xargs -P $(JOBS) -I{} env $(2)=$$(( ($(3) + $(JOBS) - 1) / $(JOBS) )) \
+	LEXMOOR_SEED={} build/asan/bin/test_proof --gtest_filter='$(1)' --gtest_brief=1
+
+KILLS ?= 1000
+kills: resources
+	$(call proof,Kills.*,LEXMOOR_KILLS,$(KILLS))
 
 format: packages
 	@$(SOURCES) | xargs -P $(JOBS) -n 32 clang-format -i

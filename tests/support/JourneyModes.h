@@ -1,0 +1,23 @@
+#pragma once
+
+#include "support/JourneyPlay.h"
+
+// How a player reaches and wins a level of each mode that can be played. The proofs run over this table, so a mode
+// that becomes playable joins them all with one line in JourneyModes.cpp.
+
+namespace lexmoor {
+
+struct PlayableMode {
+    Mode mode;
+    /// From the home screen, or from anywhere once `ReachHome` has run: until that level can be played.
+    std::function<void(Driver&, int level)> open;
+    /// Finds one word.
+    WordFinder find;
+    /// From the level-complete screen: on to the screen that follows.
+    std::function<void(Driver&)> leave;
+};
+
+const std::vector<PlayableMode>& PlayableModes();
+const PlayableMode& PlayableModeOf(Mode mode);
+
+}  // namespace lexmoor
