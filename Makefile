@@ -6,7 +6,7 @@ SOURCES = find src tools tests bench -name '*.h' -o -name '*.cpp'
 # $(call compile,PRESET,TARGETS)
 compile = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build build/$(1) -j $(JOBS) --target $(2)
 
-.PHONY: play build test bench gallery format check-format resources packages kills
+.PHONY: play build test bench gallery format check-format resources packages kills fuzz
 .NOTPARALLEL:
 
 play: build
@@ -35,6 +35,11 @@ proof = $(call compile,asan,test_proof) && seq $(JOBS) | xargs -P $(JOBS) -I{} e
 KILLS ?= 1000
 kills: resources
 	$(call proof,Kills.*,LEXMOOR_KILLS,$(KILLS))
+
+FUZZ_SECONDS ?= 300
+fuzz: packages
+	$(call compile,fuzz,fuzzers)
+	scripts/fuzz $(FUZZ_SECONDS) $(JOBS)
 
 format: packages
 	@$(SOURCES) | xargs -P $(JOBS) -n 32 clang-format -i
