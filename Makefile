@@ -6,7 +6,7 @@ SOURCES = find src tools tests bench -name '*.h' -o -name '*.cpp'
 # $(call compile,PRESET,TARGETS)
 compile = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build build/$(1) -j $(JOBS) --target $(2)
 
-.PHONY: play build test bench gallery format check-format resources packages kills fuzz
+.PHONY: play build test bench gallery format check-format resources packages kills fuzz monkey sweep
 .NOTPARALLEL:
 
 play: build
@@ -35,6 +35,16 @@ proof = $(call compile,asan,test_proof) && seq $(JOBS) | xargs -P $(JOBS) -I{} e
 KILLS ?= 1000
 kills: resources
 	$(call proof,Kills.*,LEXMOOR_KILLS,$(KILLS))
+
+MONKEY_INPUTS ?= 1000000
+monkey: resources
+	$(call proof,*Monkey*,LEXMOOR_MONKEY_INPUTS,$(MONKEY_INPUTS) / 2)
+
+# Optimised, since it plays every level; LEXMOOR_SWEEP_LEVELS=0 means all of them.
+sweep: resources
+	$(call compile,release,test_proof)
+	seq 0 $$(( $(JOBS) - 1 )) | xargs -P $(JOBS) -I{} env LEXMOOR_SWEEP_LEVELS=0 LEXMOOR_SHARDS=$(JOBS) LEXMOOR_SHARD={} \
+	    build/release/bin/test_proof --gtest_filter='*Sweep*' --gtest_brief=1
 
 FUZZ_SECONDS ?= 300
 fuzz: packages

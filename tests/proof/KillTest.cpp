@@ -28,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+/// Of the mode's shipped levels.
 constexpr int kLevel = 5;
 constexpr char kTroubleMark = '!';
 
@@ -85,7 +86,7 @@ Driver& StartGame(const std::string& folder, int out) {
         game.AfterEachFrame([out] { Say(out, Fingerprint(prefs().All())); });
         ReachHome(game);
         const PlayableMode& playable = PlayableModeOf(mode);
-        playable.open(game, kLevel);
+        playable.open(game, playable.levels().at(kLevel - 1));
         WinLevel(game, playable.find);
         playable.leave(game);
     } catch (const std::exception& error) {

@@ -86,6 +86,18 @@ protected:
         return "restart";
     }
 
+    /// Waits for that button, closing the ads that come first as a player would.
+    void WaitPastAds(std::string_view action, std::optional<int> arg = {}) {
+        for (int ad = 0; ad < 5; ++ad) {
+            game().WaitUntil(
+                [&](const Look& look) { return look.FindButton(action, arg) || look.FindButton(kCloseAd); });
+            if (!game().TakeLook().FindButton(kCloseAd)) break;
+            TapWhenReady(game(), kCloseAd);
+        }
+        WaitForButton(game(), action, arg);
+    }
+
+    static constexpr std::string_view kCloseAd = "AdOverlay.Close";
     std::mt19937_64 random_;
 };
 
@@ -112,8 +124,9 @@ TEST_P(Monkey, LeavesAPlayableGame) {
     SCOPED_TRACE(Format("seed {0}, after {1} inputs", ProofSeed(), inputs));
     try {
         ReachHome(Restart(std::chrono::hours(1)));
-        TapWhenReady(game(), "HomeViewManager.Play", static_cast<int>(Mode::Normal));
-        WaitForButton(game(), "UIViewController.TakeTheHint");
+        WaitPastAds("HomeViewManager.Play", static_cast<int>(Mode::Normal));
+        game().Tap("HomeViewManager.Play", static_cast<int>(Mode::Normal));
+        WaitPastAds("UIViewController.TakeTheHint");
         WinLevel(game(), PlayableModeOf(GameData::CurrentMode()).find);
     } catch (const std::exception& error) {
         const Look look = game().TakeLook();

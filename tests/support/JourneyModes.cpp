@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "data/GameData.h"
+#include "data/LevelData.h"
+#include "screens/daily/Calendar.h"
+#include "screens/daily/DailyDraw.h"
 #include "screens/home/Entrances.h"
 #include "shell/ApplicationSceneManager.h"
 #include "support/JourneyWheel.h"
@@ -10,22 +13,42 @@
 namespace lexmoor {
 namespace {
 
-/// Through the chapters' bookkeeping, as the chapter list would.
+constexpr auto kHint = "UIViewController.TakeTheHint";
+
+void GoHome(Driver& game) {
+    if (game.TakeLook().scene != "Home") ApplicationSceneManager::Instance()->SwitchTo(SceneType::Home);
+    WaitForScene(game, "Home");
+}
+
+/// Through the chapters' bookkeeping, as the chapter list would. A level that is on show already is left as it is.
 std::function<void(Driver&, int)> JumpTo(Mode mode) {
     return [mode](Driver& game, int level) {
+        const Look look = game.TakeLook();
+        const bool onPlayScreen = look.scene == SceneTypeName(PlaySceneOf(mode));
+        if (onPlayScreen && look.level == level && look.mode == ModeName(mode)) return WaitForButton(game, kHint);
+        if (onPlayScreen) GoHome(game);
         JumpToLevel(mode, level);
         ApplicationSceneManager::Instance()->SwitchTo(PlaySceneOf(mode));
-        WaitForButton(game, "UIViewController.TakeTheHint");
+        WaitForButton(game, kHint);
     };
 }
 
-/// Today's challenge, as the home screen's entrance opens it, for a player who has come far enough for it.
-void OpenDaily(Driver& game, int /*level*/) {
+std::vector<int> LevelsOf(Mode mode) {
+    GameData::SetCurrentMode(mode);
+    std::vector<int> orders;
+    for (const LevelRef& level : LevelData::Instance()->allLevelsData) orders.push_back(level->order);
+    return orders;
+}
+
+/// The challenge of a day, as the home screen's entrance opens it, for a player who has come far enough for it. The
+/// level is the index of the Normal level that the day has drawn; once today's is won, the next is tomorrow's.
+void OpenDaily(Driver& game, int level) {
     if (GameData::UnlockLevelMode(Mode::Normal) < kDailyUnlockLevel) JumpToLevel(Mode::Normal, kDailyUnlockLevel);
-    if (game.TakeLook().scene != "Home") ApplicationSceneManager::Instance()->SwitchTo(SceneType::Home);
-    WaitForScene(game, "Home");
+    GoHome(game);
+    if (Calendar::IsCompleteToday()) Calendar::MoveToNextDay();
+    GameData::SetDailyLevelIndex(level);
     game.Play("Daily");
-    WaitForButton(game, "UIViewController.TakeTheHint");
+    WaitForButton(game, kHint);
 }
 
 void LeaveDaily(Driver& game) {
@@ -33,15 +56,26 @@ void LeaveDaily(Driver& game) {
     WaitForScene(game, "Calendar");
 }
 
+std::vector<int> DailyLevels() {
+    GameData::SetCurrentMode(Mode::Normal);
+    const std::vector<LevelRef>& levels = LevelData::Instance()->allLevelsData;
+    std::vector<int> indices;
+    for (int index = kFirstDailyCandidate; index < std::ssize(levels); ++index) {
+        if (IsDailyCandidate(*levels[index])) indices.push_back(index);
+    }
+    return indices;
+}
+
 }  // namespace
 
 const std::vector<PlayableMode>& PlayableModes() {
+    const auto levels = [](Mode mode) { return [mode] { return LevelsOf(mode); }; };
     static const std::vector<PlayableMode> modes{
-        {Mode::Normal, JumpTo(Mode::Normal), SwipeWord, Continue},
-        {Mode::Hide, JumpTo(Mode::Hide), SwipeWord, Continue},
-        {Mode::Daily, OpenDaily, SwipeWord, LeaveDaily},
-        {Mode::Connect, JumpTo(Mode::Connect), FindOnWheel, Continue},
-        {Mode::Cross, JumpTo(Mode::Cross), FindOnWheel, Continue},
+        {Mode::Normal, JumpTo(Mode::Normal), SwipeWord, Continue, levels(Mode::Normal)},
+        {Mode::Hide, JumpTo(Mode::Hide), SwipeWord, Continue, levels(Mode::Hide)},
+        {Mode::Daily, OpenDaily, SwipeWord, LeaveDaily, DailyLevels},
+        {Mode::Connect, JumpTo(Mode::Connect), FindOnWheel, Continue, levels(Mode::Connect)},
+        {Mode::Cross, JumpTo(Mode::Cross), FindOnWheel, Continue, levels(Mode::Cross)},
     };
     return modes;
 }

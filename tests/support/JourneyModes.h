@@ -9,12 +9,14 @@ namespace lexmoor {
 
 struct PlayableMode {
     Mode mode;
-    /// From the home screen, or from anywhere once `ReachHome` has run: until that level can be played.
+    /// From anywhere once `ReachHome` has run: until that level can be played.
     std::function<void(Driver&, int level)> open;
     /// Finds one word.
     WordFinder find;
     /// From the level-complete screen: on to the screen that follows.
     std::function<void(Driver&)> leave;
+    /// The levels that the game ships for the current language, by the numbers that `open` takes. The game runs.
+    std::function<std::vector<int>()> levels;
 };
 
 const std::vector<PlayableMode>& PlayableModes();
