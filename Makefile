@@ -6,7 +6,7 @@ SOURCES = find src tools tests bench -name '*.h' -o -name '*.cpp'
 # $(call compile,PRESET,TARGETS)
 compile = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build build/$(1) -j $(JOBS) --target $(2)
 
-.PHONY: play build test bench gallery format check-format resources packages kills fuzz monkey sweep
+.PHONY: play build test bench gallery format check-format resources packages kills fuzz monkey sweep install deb
 .NOTPARALLEL:
 
 play: build
@@ -26,6 +26,14 @@ bench: resources
 gallery: resources
 	$(call compile,release,lexmoor-gallery)
 	build/release/bin/lexmoor-gallery $(ARGS)
+
+# Into PREFIX (default /usr/local); `make deb` makes build/release/package/lexmoor_VERSION_amd64.deb instead.
+install: build
+	cmake --install build/release $(if $(PREFIX),--prefix $(PREFIX))
+
+deb: build
+	$(call compile,release,lexmoor_icon)
+	cd build/release && cpack -G DEB
 
 # The long proofs. `make test` runs a short slice of each; these run them whole, split over $(JOBS) processes that each
 # take their own seed. $(call proof,FILTER,VARIABLE,TOTAL)
