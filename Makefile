@@ -48,10 +48,12 @@ MONKEY_INPUTS ?= 1000000
 monkey: resources
 	$(call proof,*Monkey*,LEXMOOR_MONKEY_INPUTS,$(MONKEY_INPUTS) / 2)
 
-# Optimised, since it plays every level; LEXMOOR_SWEEP_LEVELS=0 means all of them.
+# Optimised, since it plays every level; LEXMOOR_SWEEP_LEVELS=0 means all of them. LANGUAGES are codes, or all.
+LANGUAGES ?= all
 sweep: resources
 	$(call compile,release,test_proof)
 	seq 0 $$(( $(JOBS) - 1 )) | xargs -P $(JOBS) -I{} env LEXMOOR_SWEEP_LEVELS=0 LEXMOOR_SHARDS=$(JOBS) LEXMOOR_SHARD={} \
+	    LEXMOOR_SWEEP_LANGUAGES='$(LANGUAGES)' \
 	    build/release/bin/test_proof --gtest_filter='*Sweep*' --gtest_brief=1
 
 FUZZ_SECONDS ?= 300

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "data/LanguageService.h"
+#include "data/LanguageType.h"
 #include "drive/Session.h"
 #include "proof/Scale.h"
 #include "support/JourneyModes.h"
@@ -16,11 +20,24 @@ namespace {
 constexpr std::string_view kWordLeftOut = "没有任何摆放";
 constexpr double kSettleSeconds = 1;
 
-class Sweep : public testing::TestWithParam<Mode> {
+/// The languages of LEXMOOR_SWEEP_LANGUAGES (codes with spaces between, or "all"), English by default.
+std::vector<std::string> SweptLanguages() {
+    const char* chosen = std::getenv("LEXMOOR_SWEEP_LANGUAGES");
+    const std::string codes = chosen && *chosen ? chosen : "en";
+    if (codes == "all") return {kLanguageCodes.begin(), kLanguageCodes.end()};
+    std::vector<std::string> languages;
+    std::istringstream words(codes);
+    for (std::string code; words >> code;) languages.push_back(code);
+    return languages;
+}
+
+class Sweep : public testing::TestWithParam<std::tuple<std::string, Mode>> {
 protected:
     Sweep() : session_(folder_.Path()) {
         session_.options.seed = ProofSeed();
-        session_.options.systemLanguage = language_;
+        const std::optional<LanguageType> language = LanguageWithCode(language_);
+        if (!language) throw std::invalid_argument("no language has the code " + language_);
+        session_.options.prefs[LanguageService::LANGUAGE] = static_cast<int>(*language);
     }
 
     Driver& Start() {
@@ -56,25 +73,33 @@ protected:
         }
         const std::vector<std::string>& errors = session_.LoggedErrors();
         for (size_t error = errorsBefore; error < errors.size(); ++error) {
-            if (errors[error].find(kWordLeftOut) == std::string::npos) trouble.push_back("logs " + errors[error]);
+            if (errors[error].find(kWordLeftOut) == std::string::npos) {
+                trouble.push_back("logs " + errors[error]);
+            } else {
+                ++wordsLeftOut_;
+            }
         }
         return trouble;
     }
 
-    std::string language_ = "en";
+    std::string language_ = std::get<0>(GetParam());
+    int wordsLeftOut_ = 0;
     TempFolder folder_;
     Session session_;
 };
 
 TEST_P(Sweep, WinsEveryShippedLevel) {
-    const PlayableMode& mode = PlayableModeOf(GetParam());
+    const PlayableMode& mode = PlayableModeOf(std::get<1>(GetParam()));
     const int shards = ProofScale("LEXMOOR_SHARDS", 1);
     const int shard = ProofScale("LEXMOOR_SHARD", 0);
     const int most = ProofScale("LEXMOOR_SWEEP_LEVELS", 3);
 
+    if (!IsOffered(mode, *LanguageWithCode(language_)))
+        GTEST_SKIP() << ModeName(mode.mode) << " is offered to no player of " << language_;
     Driver* game = &Start();
     const std::vector<int> shipped = mode.levels();
-    ASSERT_FALSE(shipped.empty());
+    // A language whose content is still to come has none, and the packer has said so.
+    if (shipped.empty()) GTEST_SKIP() << language_ << " has no " << ModeName(mode.mode) << " levels";
     const size_t count = most > 0 ? std::min<size_t>(most, shipped.size()) : shipped.size();
     const size_t begin = count * shard / shards;
     const size_t end = count * (shard + 1) / shards;
@@ -93,16 +118,22 @@ TEST_P(Sweep, WinsEveryShippedLevel) {
             game = &Start();
         }
     }
-    std::cout << Format("{0} {1}: levels {2} to {3} of {4} played, {5} with trouble\n", language_, ModeName(mode.mode),
-                        begin + 1, end, shipped.size(), failed);
+    std::cout << Format(
+        "{0} {1}: levels {2} to {3} of {4} played, {5} with trouble, {6} words left out by the boards\n", language_,
+        ModeName(mode.mode), begin + 1, end, shipped.size(), failed, wordsLeftOut_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Proof, Sweep, testing::ValuesIn([] {
-                             std::vector<Mode> modes;
-                             for (const PlayableMode& mode : PlayableModes()) modes.push_back(mode.mode);
-                             return modes;
-                         }()),
-                         [](const auto& mode) { return std::string(ModeName(mode.param)); });
+std::vector<Mode> PlayedModes() {
+    std::vector<Mode> modes;
+    for (const PlayableMode& mode : PlayableModes()) modes.push_back(mode.mode);
+    return modes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Proof, Sweep,
+                         testing::Combine(testing::ValuesIn(SweptLanguages()), testing::ValuesIn(PlayedModes())),
+                         [](const auto& param) {
+                             return std::get<0>(param.param) + "_" + std::string(ModeName(std::get<1>(param.param)));
+                         });
 
 }  // namespace
 }  // namespace lexmoor

@@ -74,8 +74,8 @@ const std::vector<PlayableMode>& PlayableModes() {
         {Mode::Normal, JumpTo(Mode::Normal), SwipeWord, Continue, levels(Mode::Normal)},
         {Mode::Hide, JumpTo(Mode::Hide), SwipeWord, Continue, levels(Mode::Hide)},
         {Mode::Daily, OpenDaily, SwipeWord, LeaveDaily, DailyLevels},
-        {Mode::Connect, JumpTo(Mode::Connect), FindOnWheel, Continue, levels(Mode::Connect)},
-        {Mode::Cross, JumpTo(Mode::Cross), FindOnWheel, Continue, levels(Mode::Cross)},
+        {Mode::Connect, JumpTo(Mode::Connect), FindOnWheel, Continue, levels(Mode::Connect), entrance::kConnect},
+        {Mode::Cross, JumpTo(Mode::Cross), FindOnWheel, Continue, levels(Mode::Cross), entrance::kCross},
     };
     return modes;
 }
@@ -85,6 +85,24 @@ const PlayableMode& PlayableModeOf(Mode mode) {
         if (playable.mode == mode) return playable;
     }
     throw std::invalid_argument(Format("{0} cannot be played yet", ModeName(mode)));
+}
+
+bool IsOffered(const PlayableMode& mode, LanguageType language) {
+    if (!mode.entrance) return true;
+    constexpr int kGroups = 4;
+    for (const int theme : {0, 1}) {
+        for (int group = 0; group < kGroups; ++group) {
+            const HomePlayer player{.language = language,
+                                    .theme = theme,
+                                    .level = 1000,
+                                    .spainBibleTwist = group,
+                                    .englishLink = group,
+                                    .indiaNewMode = group,
+                                    .malaysiaPuzzle = group};
+            if (Entrances::For(player).slots[*mode.entrance]) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace lexmoor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/LanguageType.h"
+#include "screens/home/Entrances.h"
 #include "support/JourneyPlay.h"
 
 // How a player reaches and wins a level of each mode that can be played. The proofs run over this table, so a mode
@@ -17,9 +19,13 @@ struct PlayableMode {
     std::function<void(Driver&)> leave;
     /// The levels that the game ships for the current language, by the numbers that `open` takes. The game runs.
     std::function<std::vector<int>()> levels;
+    /// The home screen's way in, for a mode that only some players are offered.
+    std::optional<entrance::Slot> entrance;
 };
 
 const std::vector<PlayableMode>& PlayableModes();
 const PlayableMode& PlayableModeOf(Mode mode);
+/// Whether the home screen offers the mode to some player of that language, in any theme and test group.
+bool IsOffered(const PlayableMode& mode, LanguageType language);
 
 }  // namespace lexmoor
