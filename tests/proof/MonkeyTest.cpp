@@ -126,7 +126,8 @@ TEST_P(Monkey, LeavesAPlayableGame) {
         ReachHome(Restart(std::chrono::hours(1)));
         WaitPastAds("HomeViewManager.Play", static_cast<int>(Mode::Normal));
         game().Tap("HomeViewManager.Play", static_cast<int>(Mode::Normal));
-        WaitPastAds("UIViewController.TakeTheHint");
+        WaitPastAds("UIViewController.ShuffleWord");
+        WaitForBoard(game());
         WinLevel(game(), PlayableModeOf(GameData::CurrentMode()).find);
     } catch (const std::exception& error) {
         const Look look = game().TakeLook();

@@ -13,7 +13,7 @@
 namespace lexmoor {
 namespace {
 
-constexpr auto kHint = "UIViewController.TakeTheHint";
+constexpr double kSettleSeconds = 1.4;
 
 void GoHome(Driver& game) {
     if (game.TakeLook().scene != "Home") ApplicationSceneManager::Instance()->SwitchTo(SceneType::Home);
@@ -25,11 +25,11 @@ std::function<void(Driver&, int)> JumpTo(Mode mode) {
     return [mode](Driver& game, int level) {
         const Look look = game.TakeLook();
         const bool onPlayScreen = look.scene == SceneTypeName(PlaySceneOf(mode));
-        if (onPlayScreen && look.level == level && look.mode == ModeName(mode)) return WaitForButton(game, kHint);
+        if (onPlayScreen && look.level == level && look.mode == ModeName(mode)) return WaitForBoard(game);
         if (onPlayScreen) GoHome(game);
         JumpToLevel(mode, level);
         ApplicationSceneManager::Instance()->SwitchTo(PlaySceneOf(mode));
-        WaitForButton(game, kHint);
+        WaitForBoard(game);
     };
 }
 
@@ -48,7 +48,7 @@ void OpenDaily(Driver& game, int level) {
     if (Calendar::IsCompleteToday()) Calendar::MoveToNextDay();
     GameData::SetDailyLevelIndex(level);
     game.Play("Daily");
-    WaitForButton(game, kHint);
+    WaitForBoard(game);
 }
 
 void LeaveDaily(Driver& game) {
@@ -67,6 +67,15 @@ std::vector<int> DailyLevels() {
 }
 
 }  // namespace
+
+void WaitForBoard(Driver& game) {
+    const auto ready = [](const Look& look) {
+        const bool playing = look.scene.starts_with("Game") && look.scene != "GameComplete";
+        return playing && !look.targets.empty() && !look.cells.empty();
+    };
+    if (!game.WaitUntil(ready)) throw std::runtime_error("waited in vain for a board on " + game.TakeLook().scene);
+    game.Wait(kSettleSeconds);
+}
 
 const std::vector<PlayableMode>& PlayableModes() {
     const auto levels = [](Mode mode) { return [mode] { return LevelsOf(mode); }; };

@@ -23,6 +23,9 @@ struct PlayableMode {
     std::optional<entrance::Slot> entrance;
 };
 
+/// Until a level's words and letters are on show and have come to rest.
+void WaitForBoard(Driver& game);
+
 const std::vector<PlayableMode>& PlayableModes();
 const PlayableMode& PlayableModeOf(Mode mode);
 /// Whether the home screen offers the mode to some player of that language, in any theme and test group.
