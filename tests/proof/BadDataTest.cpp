@@ -48,7 +48,7 @@ std::string Mutated(const std::vector<std::string>& inputs, std::mt19937_64& ran
 TEST(BadData, EveryReaderTakesItsKeptInputsAndMutationsOfThem) {
     const int mutations = ProofScale("LEXMOOR_FUZZ_MUTATIONS", 400);
     std::mt19937_64 random(ProofSeed());
-    ASSERT_EQ(Fuzzers().size(), 5u);
+    ASSERT_EQ(Fuzzers().size(), 6u);
     for (const auto& [name, body] : Fuzzers()) {
         SCOPED_TRACE(name);
         const std::vector<std::string> inputs = KeptInputs(name);
