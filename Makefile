@@ -1,12 +1,12 @@
 # The everyday commands. Each installs what is missing and builds what it needs.
 
 JOBS ?= $(shell nproc)
-SOURCES = find src tools tests bench -name '*.h' -o -name '*.cpp'
+SOURCES = find src tools tests bench fuzz -name '*.h' -o -name '*.cpp'
 
 # $(call compile,PRESET,TARGETS)
 compile = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build build/$(1) -j $(JOBS) --target $(2)
 
-.PHONY: play build test bench gallery format check-format resources packages kills fuzz monkey sweep install deb
+.PHONY: play build test tsan bench gallery format check-format resources packages kills fuzz monkey sweep install deb
 .NOTPARALLEL:
 
 play: build
@@ -18,6 +18,14 @@ build: resources
 test: check-format resources
 	$(call compile,asan,tests)
 	ctest --test-dir build/asan -j $(JOBS) --output-on-failure --no-tests=error $(ARGS)
+
+# The programs whose tests cross threads: the bonus words' builder, the ad bridge, HTTP and the workers.
+THREADED = data services platform
+
+tsan: resources
+	$(call compile,tsan,$(addprefix test_,$(THREADED)))
+	TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp halt_on_error=1" \
+		ctest --test-dir build/tsan -j $(JOBS) --output-on-failure -R '^($(subst $(eval) ,|,$(THREADED)))/' $(ARGS)
 
 bench: resources
 	$(call compile,release,lexmoor-bench)

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/ui/Shapes.h"
 #include "platform/desktop/store/SqlitePreferences.h"
 #include "support/TestPlatform.h"
 
@@ -12,6 +13,14 @@ void DecodeBackground(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(background->Rasterize(state.range(0) / 100.f));
 }
 BENCHMARK(DecodeBackground)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+
+/// The out-of-focus copy that the backdrop shows behind the lines of a won level, made on the main thread when it is
+/// first drawn. The argument is the deviation in the picture's pixels: 10 is what the flight asks for on any screen.
+void BlurBackground(benchmark::State& state) {
+    const PictureRef background = TestResources().LoadPicture("Backgrounds/home_1");
+    for (auto _ : state) benchmark::DoNotOptimize(Blurred(background, state.range(0))->Rasterize(1));
+}
+BENCHMARK(BlurBackground)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void ShapeAndDrawANewLabel(benchmark::State& state) {
     const TextStyle style{.size = 64, .shadowColor = kBlack, .shadowBlur = 8};

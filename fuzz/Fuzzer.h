@@ -22,14 +22,14 @@ inline bool RegisterFuzzer(const char* name, FuzzBody body) { return Fuzzers().e
 #ifdef LEXMOOR_FUZZING
 #define LEXMOOR_FUZZER(name) extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 #else
-#define LEXMOOR_FUZZER(name)                                                                         \
-    static int Fuzz_##name(const uint8_t* data, size_t size);                                        \
+#define LEXMOOR_FUZZER(name)                                                                             \
+    static int Fuzz_##name(const uint8_t* data, size_t size);                                            \
     [[maybe_unused]] static const bool kRegistered_##name = lexmoor::RegisterFuzzer(#name, Fuzz_##name); \
     static int Fuzz_##name(const uint8_t* data, size_t size)
 #endif
 
 /// A broken promise of the code under test, which the fuzzer reports as a crash.
-#define LEXMOOR_FUZZ_CHECK(condition) \
-    do {                              \
+#define LEXMOOR_FUZZ_CHECK(condition)       \
+    do {                                    \
         if (!(condition)) __builtin_trap(); \
     } while (false)

@@ -1,12 +1,13 @@
 // A packaged archive, as damaged or altered files on disk may hold it, opened as the game opens it.
 
+#include "platform/desktop/resources/Archive.h"
+
 #include <unistd.h>
 
 #include <cstdio>
 #include <string>
 
 #include "Fuzzer.h"
-#include "platform/desktop/resources/Archive.h"
 
 LEXMOOR_FUZZER(archive) {
     using namespace lexmoor;

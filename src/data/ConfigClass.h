@@ -29,6 +29,7 @@ struct BannerAdsConfig {
 
 struct NotificationItem {
     int after_day = 0;
+    std::string content;  ///< Kept as it came: the reminder shows its own text in the player's language.
 };
 
 /// One text in several languages.
@@ -61,6 +62,7 @@ struct TypeitemBean {
 struct UpdateBean {
     PopupBean Popup;
     std::vector<TypeitemBean> Type;
+    int Current_Version = 0;  ///< Kept as it came; nothing reads it.
     std::string NewAppID;
 };
 

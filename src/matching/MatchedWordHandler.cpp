@@ -18,14 +18,7 @@ constexpr float kFinishDelay = 0.35f;
 /// The kind of puzzle that shows some of its words, written in capitals, as givens.
 constexpr int kPuzzleWithGivens = 5;
 
-bool HoldsInAnyCase(const std::vector<Text>& words, const Text& word) {
-    const Text upper = ToUpper(word);
-    return std::ranges::any_of(words, [&](const Text& held) { return ToUpper(held) == upper; });
-}
-
-bool Holds(const std::vector<Text>& words, const Text& word) {
-    return GameData::IsBible() ? HoldsInAnyCase(words, word) : std::ranges::count(words, word) > 0;
-}
+bool Holds(const std::vector<Text>& words, const Text& word) { return std::ranges::count(words, word) > 0; }
 
 std::vector<Text> TargetsOf(const WordPuzzle& level) {
     std::vector<Text> targets;
@@ -68,17 +61,37 @@ void MatchedWordHandler::CheckOnEnable() {
 }
 
 void MatchedWordHandler::ResetLevel() {
-    matchedLevelWord = GameData::stringToList(GameData::MatchLevelWordString());
     levelWord = TargetsInPlay();
+    matchedLevelWord.clear();
+    // Finds were once saved as they were picked, in whatever casing the board gave them.
+    for (const Text& stored : GameData::stringToList(GameData::MatchLevelWordString())) {
+        const Text target = GameData::IsBible() ? TargetOf(stored) : Text();
+        const Text& word = target.empty() ? stored : target;
+        if (!Holds(matchedLevelWord, word)) matchedLevelWord.push_back(word);
+    }
 }
 
 bool MatchedWordHandler::levelCompleted() {
-    return std::ranges::all_of(levelWord, [](const Text& word) { return HoldsInAnyCase(matchedLevelWord, word); });
+    return std::ranges::all_of(levelWord, [](const Text& word) { return Holds(matchedLevelWord, word); });
 }
 
-bool MatchedWordHandler::Match(const Text& word) { return Holds(levelWord, word); }
+Text MatchedWordHandler::TargetOf(const Text& word) {
+    if (Holds(levelWord, word)) return word;
+    if (!GameData::IsBible()) return {};
+    const Text upper = ToUpper(word);
+    const Text* found = nullptr;
+    for (const Text& target : levelWord) {
+        if (ToUpper(target) != upper) continue;
+        if (!Holds(matchedLevelWord, target)) return target;
+        if (!found) found = &target;
+    }
+    return found ? *found : Text();
+}
 
-bool MatchedWordHandler::isNewMatchWord(const Text& word) { return !Holds(matchedLevelWord, word); }
+bool MatchedWordHandler::isNewMatchWord(const Text& word) {
+    const Text target = TargetOf(word);
+    return !Holds(matchedLevelWord, target.empty() ? word : target);
+}
 
 bool MatchedWordHandler::isWordLengthWrong(int length) {
     return std::ranges::none_of(levelWord, [length](const Text& word) { return std::ssize(word) == length; });

@@ -15,8 +15,11 @@ public:
 
     /// Every target is found.
     static bool levelCompleted();
-    /// The word is a target. Bible ignores case, here and in `isNewMatchWord`.
-    static bool Match(const Text& word);
+    /// The target that a pick of `word` finds, as the level spells it; empty when it finds none. Bible ignores case,
+    /// and prefers a target that is still open.
+    static Text TargetOf(const Text& word);
+    static bool Match(const Text& word) { return !TargetOf(word).empty(); }
+    /// Of the target that the word finds, or else of the word as it stands.
     static bool isNewMatchWord(const Text& word);
     static bool isWordLengthWrong(int length);
 

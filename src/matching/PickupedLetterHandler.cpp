@@ -134,10 +134,10 @@ Text PickupedLetterHandler::ReadPick() const {
 }
 
 void PickupedLetterHandler::Judge(const Text& word) {
-    if (MatchedWordHandler::Match(word)) {
+    if (const Text target = MatchedWordHandler::TargetOf(word); !target.empty()) {
         onPickupCorrectWord();
-        sound().PlayAudioEffect(MatchedWordHandler::isNewMatchWord(word) ? "word_right" : "word_already");
-        AcceptLevelWord(word);
+        sound().PlayAudioEffect(MatchedWordHandler::isNewMatchWord(target) ? "word_right" : "word_already");
+        AcceptLevelWord(target);
     } else if (IsBonusWord(word)) {
         onPickupCorrectWord();
         AcceptBonusWord(word);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "matching/GUILinePath.h"
+#include "panels/puzzle/LetterGridLayoutPuzzle.h"
 
 namespace lexmoor {
 
@@ -18,6 +19,9 @@ void WordGestureReceiverNormal::OnPress() {
 }
 
 void WordGestureReceiverNormal::OnEnter() {
+    // A finger that drags the clue board may pass over the letters.
+    const auto* clues = dynamic_cast<const LetterGridLayoutPuzzle*>(LetterGridLayout::Instance());
+    if (clues && clues->IsDragging()) return;
     Shake();
     GUILinePath::Instance()->TouchMove(point);
 }

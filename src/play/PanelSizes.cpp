@@ -1,6 +1,6 @@
 #include "play/PanelSizes.h"
 
-#include <array>
+#include "board/layout/LetterLayout_Puzzle.h"
 
 namespace lexmoor {
 namespace {
@@ -47,8 +47,7 @@ PanelSizes PanelSizes::ForGrid(Mode mode, const GridShape& grid) {
 }
 
 PanelSizes PanelSizes::ForClues(int puzzleType, int clueRows, const GridShape& grid) {
-    constexpr std::array<float, 11> kModeOffset{0, 70, 0, 0, 0, 55, 55, 100, 0, 0, 0};
-    const float offset = puzzleType >= 0 && puzzleType < std::ssize(kModeOffset) ? kModeOffset[puzzleType] : 0;
+    const auto offset = static_cast<float>(LetterLayout_Puzzle::OffsetOf(puzzleType));
     const float side = kSide - offset;
     const float missingRows = grid.keySize * static_cast<float>(grid.maxCol - grid.maxRow);
     return {.gamePanel = std::nullopt,

@@ -21,6 +21,9 @@ void PlayScreenController::ViewWillDisappear() {
 
 void PlayScreenController::OnDictionaryBtnTap() { UIViewController::Instance()->OpenMainDictionary(); }
 
-void PlayScreenController::OnBonusWordBtnTap() { UIViewController::Instance()->OpenBonusWordDictionary(); }
+void PlayScreenController::OnBonusWordBtnTap() {
+    UIViewController::Instance()->OpenBonusWordDictionary();
+    BonusView();
+}
 
 }  // namespace lexmoor

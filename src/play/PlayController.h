@@ -14,11 +14,16 @@ public:
     void ViewWillAppear() override;
     void ViewWillDisappear() override;
 
+    /// The bonus-word list was asked for.
+    Event<> handleBonusViewEvent;
+
     void Hint() override { events_.handleHintEvent(); }
     void Shuffle() override { events_.handleShuffleEvent(); }
     void Fan() override { events_.handleFanEvent(); }
     void OnDictionaryBtnTap() override;
+    /// Opens or closes the bonus-word list.
     void OnBonusWordBtnTap() override;
+    void BonusView() { handleBonusViewEvent(); }
 
 private:
     PlayEvents& events_;

@@ -87,13 +87,15 @@ TEST(ChapterFormat, NumbersRunOnAndStopAtTheLastWholeChapter) {
 
 TEST(ConfigFormat, NeedsOnlyItsUpdateMember) {
     const auto config = ParseConfig(R"({"hint_coins":12.5,"review_level":null,"full_ads":{"every_level":3},
-        "daily_reward":[{"type":"coins","count":25,"prob":2}],
-        "Update":{"Popup":{"Title":{"US":"us","DK":"dk","CZ":"cz"}}}})");
+        "daily_reward":[{"type":"coins","count":25,"prob":2}],"notification":[{"after_day":2,"content":"gift"}],
+        "Update":{"Current_Version":12,"Popup":{"Title":{"US":"us","DK":"dk","CZ":"cz"}}}})");
     ASSERT_TRUE(config);
     EXPECT_EQ(config->hint_coins, 12.5f);
     EXPECT_EQ(config->init_coins, 0);
     EXPECT_EQ(config->full_ads.every_level, 3);
     EXPECT_THAT(config->daily_reward, ElementsAre(testing::FieldsAre("coins", 25, 2)));
+    EXPECT_THAT(config->notification, ElementsAre(testing::FieldsAre(2, "gift")));
+    EXPECT_EQ(config->Update.Current_Version, 12);
     using enum LanguageType;
     for (const auto& [language, text] : {std::pair(TH, u"us"), {AR, u"us"}, {DA, u"dk"}, {CS, u"cz"}, {DE, u""}}) {
         EXPECT_EQ(config->Update.Popup.Title.ValueIn(language), text);

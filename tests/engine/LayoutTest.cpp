@@ -89,6 +89,19 @@ TEST(ShapesTest, AHoleIsClearAlongItsTurnedLength) {
     EXPECT_EQ(sheet.pixels[25 * 100 + 25], 0xffffffff);
 }
 
+// The copy is drawn at two pixels to the deviation, and a full-screen picture must not darken towards its edges.
+TEST(ShapesTest, ABlurredPictureIsSmallSoftAndKeepsItsEdges) {
+    const PictureRef sheet = SheetWithHoles(Rect::Around({}, {200, 100}), {{{}, {60, 40}}});
+    const Bitmap blurred = Blurred(sheet, 10)->Rasterize(2);
+    ASSERT_EQ(blurred.width, 40);
+    ASSERT_EQ(blurred.height, 20);
+    for (const int corner : {0, 39, 19 * 40, 20 * 40 - 1}) EXPECT_EQ(blurred.pixels[corner], 0xffffffff) << corner;
+    const uint32_t middle = blurred.pixels[10 * 40 + 20] >> 24, rim = blurred.pixels[10 * 40 + 14] >> 24;
+    EXPECT_LT(middle, 0x40);
+    EXPECT_GT(rim, middle);
+    EXPECT_LT(rim, 0xff);
+}
+
 TEST_F(LayoutTest, OnlyAChangeThatShowsAsksForAFrame) {
     Image& shown = scene().AddChild("shown").SetSize({50, 50}).Add<Image>(kBlack, 10.f);
     Node& asleep = scene().AddChild("asleep").SetActive(false);

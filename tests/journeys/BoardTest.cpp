@@ -405,6 +405,27 @@ TEST_F(Board, AnotherModeGetsNothingOfTheLastBoard) {
     EXPECT_THAT(LinedWords(), ElementsAre(u"CAT", u"HEN"));
 }
 
+TEST_F(Board, AModeChangeLetsGoOfTheLastModesCells) {
+    Open();
+    const Handle<WordGestureReceiver> cell = LetterTray::GetLetter({0, 0});
+    ASSERT_TRUE(cell);
+    Leave();
+
+    GameData::SetCurrentMode(Mode::Hide);
+    game().Wait(0.1);
+    EXPECT_FALSE(cell);
+    EXPECT_EQ(LetterTray::GetLetter({0, 0}), nullptr);
+    LetterTray::GuideSetState(u"CAT");
+    LetterTray::CloseAll();
+
+    JumpToLevel(Mode::Normal, kLevel);
+    SetWords(kWords);
+    Open();
+    EXPECT_THAT(game().TakeLook().cells, SizeIs(30));
+    Find(u"CAT");
+    EXPECT_THAT(LinedWords(), ElementsAre(u"CAT"));
+}
+
 TEST_F(Board, TheFirstLevelOfEveryLanguageFitsItsTutorialBoard) {
     for (int language = 0; language < kLanguageCount; ++language) {
         LanguageService::SetCurrentLanguage(LanguageType(language));

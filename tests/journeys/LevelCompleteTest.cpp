@@ -2,7 +2,9 @@
 
 #include "data/GameData.h"
 #include "engine/Engine.h"
+#include "engine/ui/Image.h"
 #include "screens/complete/CompleteGameView.h"
+#include "shell/BackgroundControl.h"
 #include "shell/GUIEventHandler.h"
 #include "support/Journey.h"
 #include "support/JourneyPlay.h"
@@ -60,9 +62,49 @@ TEST_F(LevelComplete, ANewLevelIsRevealedStepByStepAndLeadsToTheNext) {
     EXPECT_TRUE(look().found.empty());
 }
 
+TEST_F(LevelComplete, TheBackdropBlursBehindTheFlyingLinesAndIsSharpAgainOnTheNextScreen) {
+    Win(7);
+    BackgroundControl& backdrop = *BackgroundControl::Instance();
+    std::vector<float> amounts{backdrop.Blur()};
+    for (float seconds = 0; seconds < 0.8f; seconds += 0.05f) {
+        game().Wait(0.05);
+        amounts.push_back(backdrop.Blur());
+        if (amounts.back() > 0 && amounts.back() < 5) {
+            ASSERT_TRUE(backdrop.BlurredPicture());
+            const Node& copy = *backdrop.backgroundImage->node().Children().front();
+            EXPECT_FLOAT_EQ(copy.Get<Image>()->Alpha(), amounts.back() / 5);
+        }
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(amounts));
+    EXPECT_LT(amounts.front(), 5);
+    EXPECT_GT(std::ranges::count_if(amounts, [](float amount) { return amount > 0 && amount < 5; }), 3);
+    EXPECT_EQ(amounts.back(), 5);
+
+    // A new series' picture gets a copy of its own, and the last one is let go of.
+    const PictureRef sharp = backdrop.backgroundImage->GetPicture();
+    const std::weak_ptr<const Picture> blurred = backdrop.BlurredPicture();
+    JumpToLevel(Mode::Normal, 21);
+    backdrop.SetBackgrounImage();
+    ASSERT_NE(backdrop.backgroundImage->GetPicture(), sharp);
+    game().Wait(0.1);
+    EXPECT_TRUE(blurred.expired());
+    const std::weak_ptr<const Picture> reblurred = backdrop.BlurredPicture();
+    EXPECT_FALSE(reblurred.expired());
+    JumpToLevel(Mode::Normal, 8);
+
+    game().Wait(3);
+    TapWhenReady(game(), kContinue);
+    WaitForScene(game(), "GamePlay");
+    EXPECT_EQ(backdrop.Blur(), 0);
+    EXPECT_FALSE(backdrop.BlurredPicture());
+    EXPECT_TRUE(reblurred.expired());
+}
+
 TEST_F(LevelComplete, AReplayEarnsNothingAndATapThatComesTooSoonIsIgnored) {
     WinAgain(7);
     game().Wait(0.5);
+    // The lines shrink where they are, and the backdrop stays sharp.
+    EXPECT_EQ(BackgroundControl::Instance()->Blur(), 0);
     game().Tap(kContinue);
     EXPECT_EQ(look().scene, "GameComplete");
 

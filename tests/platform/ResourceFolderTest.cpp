@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "platform/desktop/Pixels.h"
+#include "platform/Pixels.h"
 #include "platform/desktop/resources/ResourceFolder.h"
 #include "platform/desktop/video/OffscreenRenderer.h"
 #include "support/CapturedLog.h"

@@ -11,6 +11,7 @@
 #include "shell/hud/UIViewAnimatableButton.h"
 #include "shell/sound/CoinSoundControl.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/uikit/GUIView.h"
 
 namespace lexmoor {
 namespace {
@@ -50,6 +51,13 @@ TEST_F(Hud, ButtonsFollowTheScreens) {
         GoTo(screen);
         EXPECT_EQ(Shown(), slots) << SceneTypeName(screen);
     }
+}
+
+TEST_F(Hud, APlainPopupIsOnTheStackWhileItIsEnabled) {
+    Node& popup = scene().Instantiate([](Node& node) { node.Add<GuiPopStackView>(); });
+    EXPECT_THAT(hud().PresendingViews(), ElementsAre(&popup));
+    popup.SetActive(false);
+    EXPECT_THAT(hud().PresendingViews(), IsEmpty());
 }
 
 TEST_F(Hud, ToolsAreEarnedOneALevel) {

@@ -30,6 +30,12 @@ std::vector<Vec2> StraightSwipeFor(const Look& look, TextView word) {
     return PixelsOf(look, runs.front());
 }
 
+std::vector<Vec2> SnakeSwipeFor(const Look& look, TextView word) {
+    const std::vector<std::vector<Point>> snakes = FindSnake(GridOf(look), word);
+    if (snakes.empty()) throw std::invalid_argument(ToUtf8(word) + " is not on the board");
+    return PixelsOf(look, snakes.front());
+}
+
 std::vector<Text> OpenWords(const Look& look) {
     std::vector<Text> open = look.targets;
     for (const Text& found : look.found) {
@@ -39,5 +45,7 @@ std::vector<Text> OpenWords(const Look& look) {
 }
 
 void SwipeWord(Driver& game, TextView word) { game.Swipe(StraightSwipeFor(game.TakeLook(), word)); }
+
+void SwipeSnake(Driver& game, TextView word) { game.Swipe(SnakeSwipeFor(game.TakeLook(), word)); }
 
 }  // namespace lexmoor

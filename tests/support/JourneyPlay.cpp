@@ -51,11 +51,16 @@ void TapWhenReady(Driver& game, std::string_view action, std::optional<int> arg)
     game.Tap(action, arg);
 }
 
-void ReachHome(Driver& game) {
+void ReachHomeAsNewPlayer(Driver& game) {
     Await(game, "the day's first start", [](const Look&) { return GUIDateTime::Instance() != nullptr; });
     GUIDateTime::Instance()->isNewDay = false;
-    SkipTutorials();
     WaitForScene(game, "Home");
+}
+
+void ReachHome(Driver& game) {
+    Await(game, "the day's first start", [](const Look&) { return GUIDateTime::Instance() != nullptr; });
+    SkipTutorials();
+    ReachHomeAsNewPlayer(game);
 }
 
 void JumpToLevel(Mode mode, int order) {

@@ -15,6 +15,8 @@ void TapWhenReady(Driver& game, std::string_view action, std::optional<int> arg 
 
 /// Starts the game as a player who has seen every tutorial and taken today's gift, and waits for the home screen.
 void ReachHome(Driver& game);
+/// Starts the game as a new player who has taken today's gift, with every tutorial still to come.
+void ReachHomeAsNewPlayer(Driver& game);
 /// From the home screen: puts the player on a level of a mode, unlocking it if need be.
 void JumpToLevel(Mode mode, int order);
 /// `ReachHome` and `JumpToLevel`, then waits until that level can be played.

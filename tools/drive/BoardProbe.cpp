@@ -4,7 +4,9 @@
 #include "data/WordDictionary.h"
 #include "engine/ui/Canvas.h"
 #include "matching/MatchedWordHandler.h"
+#include "matching/WordCard.h"
 #include "matching/WordGestureReceiver.h"
+#include "panels/link/LetterGridLayoutLink.h"
 
 namespace lexmoor {
 namespace {
@@ -28,6 +30,25 @@ Look::Cell Describe(const WordGestureReceiver& cell) {
     return seen;
 }
 
+Look::Card Describe(const WordCard& card, const LetterGridLayoutLink& panel) {
+    const Node& node = card.node();
+    const WordCard* partner = panel.GetWordCard(card.Index, !card.isLeft);
+    return {.word = card.word,
+            .side = card.isLeft ? "left" : "right",
+            .partner = partner ? partner->word : Text(),
+            .centre = (engine().screen().WorldToPixels() * node.LocalToWorld()).Point(node.LocalRect().Centre())};
+}
+
+void ProbeCards(Look& look) {
+    const auto* panel = dynamic_cast<const LetterGridLayoutLink*>(LetterGridLayout::Instance());
+    if (!panel || !panel->IsRunning()) return;
+    for (const auto* cards : {&panel->leftDic, &panel->rightDic}) {
+        for (const auto& [word, card] : *cards) {
+            if (card && card->IsRunning()) look.cards.push_back(Describe(*card, *panel));
+        }
+    }
+}
+
 }  // namespace
 
 void ProbeBoard(Look& look) {
@@ -38,6 +59,7 @@ void ProbeBoard(Look& look) {
     look.found = MatchedWordHandler::matchedLevelWord;
     look.bonus = WordDictionary::Instance()->playerDiscoveredBonusWord;
 
+    ProbeCards(look);
     if (!tray->letterTransform) return;
     for (const WordGestureReceiver* cell : tray->letterTransform->GetAllInChildren<WordGestureReceiver>()) {
         if (cell->IsRunning() && cell->letterText) look.cells.push_back(Describe(*cell));

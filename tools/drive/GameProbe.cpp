@@ -7,6 +7,8 @@
 #include "data/GameInfoHolder.h"
 #include "data/LanguageService.h"
 #include "drive/BoardProbe.h"
+#include "matching/PickupedLetterHandler.h"
+#include "play/tutorials/GuideViewController.h"
 #include "screens/home/HomeViewController.h"
 #include "screens/home/HomeViewManager.h"
 #include "shell/ApplicationSceneManager.h"
@@ -34,12 +36,28 @@ void ProbeShell(Look& look) {
     }
 }
 
+/// A tutorial on show is named by its type; one that announces itself has none, and is named by its root's first
+/// component.
+void ProbeGuide(Look& look) {
+    const GuideViewController* guides = GuideViewController::Instance();
+    if (const Node* view = guides ? guides->GuideView() : nullptr) {
+        const std::string_view type = guides->GuideViewType();
+        if (!type.empty())
+            look.guide = std::string(type);
+        else if (!view->Components().empty())
+            look.guide = ClassName(typeid(*view->Components().front()));
+    }
+    const PickupedLetterHandler* pick = PickupedLetterHandler::Instance();
+    if (pick && pick->IsRunning()) look.asked = pick->RequestMatchWord;
+}
+
 }  // namespace
 
 void ProbeGame(Look& look) {
     ProbeShell(look);
     ProbeProgress(look);
     ProbeBoard(look);
+    ProbeGuide(look);
 }
 
 void EnterMode(std::string_view name) {

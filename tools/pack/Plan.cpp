@@ -79,7 +79,9 @@ private:
 
     Made MakeTexts() const {
         const Texts english = Texts::Load(English("texts"));
-        if (!exists(Own("texts"))) return {english.Document()};
+        if (language_.IsEnglish()) return {english.Document()};
+        // A player should never meet English in the middle of their own language.
+        if (!exists(Own("texts"))) throw ContentError(fmt::format("{} has no texts", Own("texts").string()));
         const Texts own = Texts::Load(Own("texts"));
         own.CheckAgainst(english, language_.Code());
         return {own.Document()};

@@ -12,7 +12,7 @@
 namespace lexmoor::scenery {
 namespace {
 
-constexpr int kQuality = 93;
+constexpr int kQuality = 90;
 /// A grain too fine to see, in levels from darkest to lightest, that breaks up the bands of a slow gradient.
 constexpr int kGrainLevels = 3;
 

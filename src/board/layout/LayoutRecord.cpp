@@ -1,6 +1,7 @@
 #include "board/layout/LayoutRecord.h"
 
 #include <algorithm>
+#include <set>
 
 #include "board/PointText.h"
 
@@ -15,6 +16,50 @@ std::optional<PutWay> ReadWay(const std::vector<Text>& fields) {
     return PutWay(fields[1], start->x, start->y, *dir, PutWay::kUnscored);
 }
 
+/// The letters that a board's entries lay on its cells. The first to reach a cell decides it.
+class BoardCover {
+public:
+    explicit BoardCover(GridSize size) : size_(size), letters_(size.CellCount(), 0) {}
+
+    /// False when the cell is off the grid, or a word's letter disagrees with what lies there.
+    bool Lay(Point cell, char16_t letter, bool isFiller) {
+        if (!size_.Contains(cell)) return false;
+        char16_t& laid = letters_[size_.IndexOf(cell)];
+        if (!laid) laid = letter;
+        return isFiller || laid == letter;
+    }
+    bool IsWhole() const { return letters_.find(u'\0') == Text::npos; }
+
+private:
+    GridSize size_;
+    Text letters_;
+};
+
+bool AreNeighbours(Point a, Point b) { return a != b && std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
+
+bool IsSnake(const std::vector<Point>& path) {
+    for (size_t i = 1; i < path.size(); ++i) {
+        if (!AreNeighbours(path[i - 1], path[i])) return false;
+    }
+    return std::set<Point>(path.begin(), path.end()).size() == path.size();
+}
+
+/// "A,1,2;B,2,2": nothing unless every item is one letter and two numbers.
+std::optional<PutWay> ReadTwistWay(const Text& word, TextView items) {
+    PutWay way(word);
+    way.weight = PutWay::kUnscored;
+    if (items.empty()) return way;
+    for (const Text& item : Split(items, u';')) {
+        const std::vector<Text> fields = Split(item, u',');
+        if (fields.size() != 3 || fields[0].size() != 1) return std::nullopt;
+        const std::optional<Point> cell = ReadPoint(fields[1], fields[2]);
+        if (!cell) return std::nullopt;
+        way.path.push_back(*cell);
+        way.chars.push_back(fields[0].front());
+    }
+    return way;
+}
+
 }  // namespace
 
 void AddFiller(LayoutRecord& record, int number, char16_t letter, Point cell) {
@@ -22,7 +67,7 @@ void AddFiller(LayoutRecord& record, int number, char16_t letter, Point cell) {
 }
 
 bool IsWholeStraightBoard(const LayoutRecord& record, GridSize size) {
-    Text letters(size.CellCount(), 0);
+    BoardCover cover(size);
     bool fillersHaveBegun = false;
     for (const auto& [key, way] : record) {
         const bool isFiller = way.dir == kNoDirection;
@@ -30,13 +75,10 @@ bool IsWholeStraightBoard(const LayoutRecord& record, GridSize size) {
         fillersHaveBegun = isFiller;
 
         for (int i = 0; i < std::ssize(way.word); ++i) {
-            if (!size.Contains(way.CellOf(i))) return false;
-            char16_t& letter = letters[size.IndexOf(way.CellOf(i))];
-            if (!letter) letter = way.word[i];
-            if (!isFiller && letter != way.word[i]) return false;
+            if (!cover.Lay(way.CellOf(i), way.word[i], isFiller)) return false;
         }
     }
-    return letters.find(u'\0') == Text::npos;
+    return cover.IsWhole();
 }
 
 Text WriteStraightLayout(const LayoutRecord& record) {
@@ -60,6 +102,49 @@ std::optional<LayoutRecord> ReadStraightLayout(TextView text, GridSize size, con
         if (!keyFits || !record.Add(key, *way)) return std::nullopt;
     }
     if (!IsWholeStraightBoard(record, size)) return std::nullopt;
+    return record;
+}
+
+bool IsWholeTwistBoard(const LayoutRecord& record, GridSize size) {
+    BoardCover cover(size);
+    bool fillersHaveBegun = false;
+    for (const auto& [key, way] : record) {
+        const bool isFiller = way.word.empty();
+        if (fillersHaveBegun || way.path.size() != way.chars.size()) return false;
+        if (!isFiller && (way.chars != way.word || !IsSnake(way.path))) return false;
+        fillersHaveBegun = isFiller;
+
+        for (size_t i = 0; i < way.path.size(); ++i) {
+            if (!cover.Lay(way.path[i], way.chars[i], isFiller)) return false;
+        }
+    }
+    return cover.IsWhole();
+}
+
+Text WriteTwistLayout(const LayoutRecord& record) {
+    std::vector<Text> entries;
+    for (const auto& [key, way] : record) {
+        if (way.path.empty()) continue;
+        std::vector<Text> items;
+        for (size_t i = 0; i < way.path.size(); ++i) {
+            items.push_back(Join({Text(1, way.chars[i]), ToText(way.path[i].x), ToText(way.path[i].y)}, u","));
+        }
+        entries.push_back(way.word + u':' + Join(items, u";"));
+    }
+    return Join(entries, u"#");
+}
+
+std::optional<LayoutRecord> ReadTwistLayout(TextView text, GridSize size, const std::vector<Text>& words) {
+    LayoutRecord record;
+    for (const Text& entry : Split(text, u'#')) {
+        const std::vector<Text> fields = Split(entry, u':');
+        if (fields.size() != 2) return std::nullopt;
+        const Text& word = fields[0];
+        const std::optional<PutWay> way = ReadTwistWay(word, fields[1]);
+        const bool isKnown = word.empty() || std::ranges::find(words, word) != words.end();
+        if (!way || !isKnown || !record.Add(word, *way)) return std::nullopt;
+    }
+    if (!IsWholeTwistBoard(record, size)) return std::nullopt;
     return record;
 }
 

@@ -22,4 +22,15 @@ Text WriteStraightLayout(const LayoutRecord& record);
 /// Nothing unless the text is a whole board of this size, whose words are all among `words`.
 std::optional<LayoutRecord> ReadStraightLayout(TextView text, GridSize size, const std::vector<Text>& words);
 
+/// Every cell has a letter, each word runs through neighbouring cells without coming back to one, the words come
+/// first, and they agree where they share a cell.
+bool IsWholeTwistBoard(const LayoutRecord& record, GridSize size);
+
+/// The saved form of a Twist board: "word:letter,x,y;letter,x,y" for each entry, joined by "#". The fillers' entry has
+/// no word, and is left out when there are no fillers.
+Text WriteTwistLayout(const LayoutRecord& record);
+/// Nothing unless the text is a whole board of this size, whose words are all among `words`. The fillers' entry is
+/// keyed by its empty word, and may be missing or have no cells.
+std::optional<LayoutRecord> ReadTwistLayout(TextView text, GridSize size, const std::vector<Text>& words);
+
 }  // namespace lexmoor

@@ -4,6 +4,8 @@
 
 #include "board/layout/LetterLayout_Daily.h"
 #include "board/layout/LetterLayout_Normal.h"
+#include "board/layout/LetterLayout_Puzzle.h"
+#include "board/layout/LetterLayout_Twist.h"
 #include "data/GameData.h"
 #include "data/GameInfoHolder.h"
 #include "play/tutorials/GuideViewController.h"
@@ -18,6 +20,8 @@ constexpr int kSmallestSide = 3;
 std::unique_ptr<LetterLayout> GeneratorFor(Mode mode) {
     switch (mode) {
         case Mode::Daily: return std::make_unique<LetterLayout_Daily>();
+        case Mode::Twist: return std::make_unique<LetterLayout_Twist>();
+        case Mode::Puzzle: return std::make_unique<LetterLayout_Puzzle>();
         default: return std::make_unique<LetterLayout_Normal>();
     }
 }
@@ -81,6 +85,7 @@ void LetterLayout::BeginGrid(GridSize size, float keySize) {
     keySize_ = keySize;
     OnLayoutChange(isRect);
     BackWays.clear();
+    isRestored_ = false;
 }
 
 bool LetterLayout::DiscardIfWordsChanged() {
@@ -98,6 +103,7 @@ bool LetterLayout::LoadLayout(const LayoutReader& read) {
         return false;
     }
     BackWays = std::move(*saved);
+    isRestored_ = true;
     return true;
 }
 

@@ -38,6 +38,8 @@ public:
     /// The side of a cell in canvas units.
     static float KeySize() { return keySize_; }
     static GridSize Size() { return {MaxCol, MaxRow}; }
+    /// `BackWays` was read back from storage, rather than made anew. What was saved for the level's board still fits.
+    static bool IsRestored() { return isRestored_; }
     static bool IsOutBorder(Point point) { return !Size().Contains(point); }
     /// The grid's size class, from 0 to `kSizeClasses` - 1.
     static int LineSizeIndex();
@@ -70,8 +72,9 @@ protected:
 
 private:
     static inline float keySize_ = 0;
+    static inline bool isRestored_ = false;
     static inline std::unique_ptr<LetterLayout> instance_;
-    static inline const ResetEachRun reset_{MaxRow, MaxCol, isRect, words, BackWays, keySize_, instance_};
+    static inline const ResetEachRun reset_{MaxRow, MaxCol, isRect, words, BackWays, keySize_, isRestored_, instance_};
 };
 
 /// Only the newest unlocked level keeps its board between visits; an older one is a replay.

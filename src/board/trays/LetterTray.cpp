@@ -23,11 +23,16 @@ void LetterTray::GuideSetState(const Text& word) {
     const auto found = WordLetterDic.find(word);
     if (found == WordLetterDic.end()) return;
     CloseAll();
-    for (const auto& cell : found->second) cell->SetState(false);
+    for (const auto& cell : found->second) {
+        if (cell) cell->SetState(false);
+    }
 }
 
+/// A mode change may have taken the cells of the last board away before the next board is laid out.
 void LetterTray::CloseAll() {
-    for (const auto& [point, cell] : LetterDic) cell->SetState(true);
+    for (const auto& [point, cell] : LetterDic) {
+        if (cell) cell->SetState(true);
+    }
 }
 
 void LetterTray::ReturnGridCells() {

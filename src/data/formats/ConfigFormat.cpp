@@ -18,7 +18,9 @@ DailyRewardItem ReadReward(const Json& item) {
     return {ValueOf<std::string>(item, "type"), ValueOf<int>(item, "count"), ValueOf<float>(item, "prob")};
 }
 
-NotificationItem ReadNotification(const Json& item) { return {ValueOf<int>(item, "after_day")}; }
+NotificationItem ReadNotification(const Json& item) {
+    return {ValueOf<int>(item, "after_day"), ValueOf<std::string>(item, "content")};
+}
 
 TypeitemBean ReadReminder(const Json& item) {
     return {ValueOf<int>(item, "RemindTimes"), ValueOf<std::string>(item, "RemindVersion")};
@@ -37,6 +39,7 @@ UpdateBean ReadUpdate(const Json& update) {
     return {
         .Popup = {ReadPopupText(popup, "Title"), ReadPopupText(popup, "Content"), ReadPopupText(popup, "Button")},
         .Type = ListOf(update, "Type", ReadReminder),
+        .Current_Version = ValueOf<int>(update, "Current_Version"),
         .NewAppID = ValueOf<std::string>(update, "NewAppID"),
     };
 }

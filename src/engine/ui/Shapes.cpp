@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/Pixels.h"
+
 namespace lexmoor {
 namespace {
 
@@ -93,6 +95,27 @@ private:
     float radius_;
 };
 
+class BlurredPicture : public Picture {
+public:
+    BlurredPicture(PictureRef source, float deviation) : source_(std::move(source)), deviation_(deviation) {}
+
+    Vec2 Size() const override { return source_->Size(); }
+    Bitmap Rasterize(float pixelsPerUnit) const override {
+        // Enough pixels for the bell to stay smooth when stretched back; the work falls with their square.
+        constexpr float kDeviationPixels = 2;
+        const Vec2 size = Size() * std::min(pixelsPerUnit, kDeviationPixels / std::max(deviation_, 1e-3f));
+        Bitmap bitmap = source_->Rasterize(size.x / Size().x);
+        if (bitmap.pixels.empty()) return bitmap;
+        bitmap = Shrink(std::move(bitmap), std::lround(size.x), std::lround(size.y));
+        Blur(bitmap, deviation_ * bitmap.width / Size().x, BeyondEdges::Ignored);
+        return bitmap;
+    }
+
+private:
+    PictureRef source_;
+    float deviation_;
+};
+
 class SheetPicture : public Picture {
 public:
     SheetPicture(const Rect& area, std::vector<Hole> holes) : area_(area), holes_(std::move(holes)) {}
@@ -130,6 +153,10 @@ const PictureRef& Disc(int pixelRadius) {
 
 PictureRef RoundedCrop(PictureRef picture, Vec2 size, float radius) {
     return std::make_shared<RoundedCropPicture>(std::move(picture), size, radius);
+}
+
+PictureRef Blurred(PictureRef picture, float deviation) {
+    return std::make_shared<BlurredPicture>(std::move(picture), deviation);
 }
 
 PictureRef SheetWithHoles(const Rect& area, std::vector<Hole> holes) {

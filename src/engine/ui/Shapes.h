@@ -15,6 +15,10 @@ const PictureRef& Disc(int pixelRadius);
 /// The middle of a picture, filling `size`, with round corners.
 PictureRef RoundedCrop(PictureRef picture, Vec2 size, float radius);
 
+/// The picture seen out of focus, `deviation` in its own units. Its pixels are made small, as no detail is left to
+/// need more, and the renderer stretches them smoothly.
+PictureRef Blurred(PictureRef picture, float deviation);
+
 /// A rounded rectangle that may be turned; with the greatest radius, a capsule or a circle.
 struct Hole {
     Vec2 centre;

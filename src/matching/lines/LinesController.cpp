@@ -14,6 +14,7 @@
 #include "panels/LetterGridLayout.h"
 #include "panels/Puzzle.h"
 #include "play/PlayEvents.h"
+#include "shell/BackgroundControl.h"
 
 namespace lexmoor {
 namespace {
@@ -23,6 +24,9 @@ constexpr float kShrinkSeconds = 0.5f;
 /// Both are shared among the lines.
 constexpr float kSunGrowth = 0.5f;
 constexpr float kSpiralStaggerSeconds = 0.4f;
+/// The backdrop goes out of focus as the lines take off, so that they stand out.
+constexpr float kFlightBlur = 5;
+constexpr float kFlightBlurSeconds = 0.7f;
 
 int ColorIndexOf(const Text& word) {
     const int* index = LinesController::WordColor.Find(word);
@@ -120,6 +124,7 @@ void LinesController::LoseLine() {
     for (const auto& line : std::exchange(LineList, {})) PutAway(line);
     for (const auto& [word, mark] : std::exchange(HintLineDic, {})) PutAway(mark);
     WordColor.clear();
+    if (BackgroundControl* backdrop = BackgroundControl::Instance()) backdrop->SetBlur(0);
 }
 
 void LinesController::LoadColor() {
@@ -160,13 +165,14 @@ void LinesController::Complete() {
 }
 
 void LinesController::CompleteAnim() {
-    if (LineList.empty()) return;
     const bool earnsSun = GameInfoHolder::IsNewLevelComplete() || GameData::IsDaily();
     if (!earnsSun || !Sun) {
         for (const auto& line : LineList) Animate().ScaleTo(line->node(), 0, kShrinkSeconds);
         return;
     }
 
+    if (BackgroundControl* backdrop = BackgroundControl::Instance()) backdrop->BlurTo(kFlightBlur, kFlightBlurSeconds);
+    if (LineList.empty()) return;
     SunScale = kSunGrowth / LineList.size();
     for (int index = 0; index < std::ssize(LineList); ++index) {
         LineList[index]->node().SetParent(*CompleteLineRoot, Keep::WorldPlacement);

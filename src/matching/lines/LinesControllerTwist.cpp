@@ -20,10 +20,11 @@ Text LettersAlong(const std::vector<Point>& path) {
     return letters;
 }
 
-/// Where the player found a word. When the board has been made anew since, where it lies now; null if nowhere.
+/// Where the player found a word. When the board has been made anew since, the points saved for the old one mean
+/// nothing, even where they happen to spell the word: it is where the word lies now, or nowhere.
 const std::vector<Point>* PathOf(const Text& word, const OrderedMap<Text, std::vector<Point>>& saved) {
     const std::vector<Point>* swiped = saved.Find(word);
-    if (swiped && LettersAlong(*swiped) == word) return swiped;
+    if (LetterLayout::IsRestored() && swiped && LettersAlong(*swiped) == word) return swiped;
     const PutWay* placed = LetterLayout::BackWays.Find(word);
     return placed ? &placed->path : nullptr;
 }
@@ -46,13 +47,17 @@ void LinesControllerTwist::onPickupNewLevelWord(const Text& word) {
 
 void LinesControllerTwist::RevealLastMatchedWord() {
     const auto saved = ReadWordPaths(GameData::MatchWordPointString());
+    Text drawn;
     for (const Text& word : MatchedWordHandler::matchedLevelWord) {
         const std::vector<Point>* path = PathOf(word, saved);
         if (!path) continue;
         const Color color = GetColorByWord(word);
         for (const Point point : *path) AddLine(word).ShowDisc(*LetterTray::GetLetter(point), color);
         onRevealWord(*path, color);
+        drawn += WriteWordPath(word, *path);
     }
+    // So that the points saved from now on all belong to this board.
+    if (!LetterLayout::IsRestored()) GameData::SetMatchWordPointString(drawn);
 }
 
 void LinesControllerTwist::ShowHint(GameLine& mark, const WordGestureReceiver& cell, Color color) const {

@@ -10,6 +10,10 @@ extern "C" const char* __lsan_default_suppressions() {
 
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
+/// Following the dynamic thread storage of loaded libraries reads stale records at exit on this system's C library,
+/// and the leak check then crashes now and then.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 /// The graphics driver stays loaded: once it is gone, all that its globals held reads as leaked by nobody.
 extern "C" int dlclose(void*) { return 0; }
 

@@ -1,5 +1,6 @@
 #include "scenes/kit/Pieces.h"
 #include "scenes/shell/ShellScreens.h"
+#include "screens/dictionary/DictionaryActive.h"
 #include "shell/hud/Counters.h"
 #include "shell/hud/ModeBtnPos.h"
 #include "shell/hud/PriceBadges.h"
@@ -171,7 +172,9 @@ private:
         AddCounter(face, "sun_small").node().Add<BrilliancePointText>();
 
         Node& dictionary = kit::Box(bottom_, "Dictionary", {ToolPosition(2), kToolSize, anchor::kBottom});
-        AddTool(PopWith(kResults, dictionary), "tool_dictionary", "OpenDictionary", &UIViewController::OpenDictionary);
+        AddTool(PopWith(kResults, dictionary), "tool_dictionary", "OpenDictionary", &UIViewController::OpenDictionary)
+            .node()
+            .Add<DictionaryActive>();
     }
 
     void BuildShuffle() {

@@ -40,7 +40,10 @@ MainScene BuildShell(Node& root) {
     shell.Add<SystemInfoAccess>();
     shell.Add<GUIEventHandler>();
     shell.Add<ApplicationController>();
-    kit::Sheet(root, "Guide").Add<GuideViewController>();
+    // The tutorials are put on this canvas, over the screens and the HUD and under the popups.
+    Node& guides = kit::Sheet(kit::Sheet(root, "Guide"), "GuideCanvas");
+    guides.Add<Canvas>(layer::kTutorialShade);
+    guides.Add<GuideViewController>();
     BuildSound(root);
 
     auto& manager = root.AddChild("SceneManager").Add<ApplicationSceneManager>();

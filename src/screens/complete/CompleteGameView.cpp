@@ -54,7 +54,9 @@ void CompleteGameView::OnEnable() {
     objects.sun->node().SetPosition(GameData::IsDaily() ? kDailySunPosition : kSunPosition);
 }
 
+// The backdrop went out of focus behind the flying lines; whatever comes next sees it sharp.
 void CompleteGameView::OnDisable() {
+    if (BackgroundControl* backdrop = BackgroundControl::Instance()) backdrop->SetBlur(0);
     objects.sun->node().SetActive(false);
     for (Node* panel : {objects.resultPanel, objects.dailyPanel, objects.scrollFailPanel}) panel->SetActive(false);
     for (Node* title : titles) title->SetActive(false);

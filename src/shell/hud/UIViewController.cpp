@@ -108,6 +108,11 @@ void UIViewController::DisableButtonFor(float delay) {
     CallLater("EnableButton", delay, [this] { buttonCanResponse_ = true; });
 }
 
+void UIViewController::EnableButton() {
+    CancelCall("EnableButton");
+    buttonCanResponse_ = true;
+}
+
 void UIViewController::disableButtonOnGameComplete() { DisableButtonFor(kLevelEndLockSeconds); }
 
 // Which buttons are on show

@@ -61,6 +61,8 @@ public:
     /// The gate: closed during a tutorial and at the end of a level.
     bool buttonCanResponse() const { return buttonCanResponse_; }
     void DisableButtonFor(float delay);
+    /// Opens the gate now, whatever closed it.
+    void EnableButton();
     void disableButtonOnGameComplete();
 
     void ShowBonusWordBtn();

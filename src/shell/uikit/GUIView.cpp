@@ -1,7 +1,9 @@
 #include "shell/uikit/GUIView.h"
 
 #include "engine/Engine.h"
+#include "engine/ui/Image.h"
 #include "platform/Log.h"
+#include "shell/hud/UIViewController.h"
 
 namespace lexmoor {
 namespace {
@@ -80,6 +82,24 @@ void GUIView::ScaleViewToZero(Node* viewToShow, float duration, Afterwards after
         if (afterwards == Afterwards::Deactivate) viewToShow->SetActive(false);
     });
     if (duration <= 0) shrink.Complete();
+}
+
+void GuiPopStackView::OnEnable() { UIViewController::Instance()->PushViewToPresendingStack(node()); }
+
+void GuiPopStackView::OnDisable() {
+    if (UIViewController* hud = UIViewController::Instance()) hud->PopPresendingViewMatchGameObject(node());
+}
+
+void GUIShadowViewController::OnEnable() {
+    Animate().FadeTo(*BackgroundShadow, kShadowAlpha, kFadeSeconds);
+    settingViewDisppearAnimationObject->SetActive(false);
+    settingViewAppearAnimationObject->Reactivate();
+}
+
+void GUIShadowViewController::CloseView() {
+    Animate().FadeTo(*BackgroundShadow, 0, kFadeSeconds).OnComplete([this] { node().SetActive(false); });
+    settingViewAppearAnimationObject->SetActive(false);
+    settingViewDisppearAnimationObject->Reactivate();
 }
 
 }  // namespace lexmoor

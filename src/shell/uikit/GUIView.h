@@ -5,8 +5,11 @@
 
 #include "engine/Node.h"
 #include "engine/ResetEachRun.h"
+#include "shell/IPopupView.h"
 
 namespace lexmoor {
+
+class Image;
 
 /// Puts views that are made from packaged templates on the screen, and takes them off again.
 class GUIView {
@@ -65,6 +68,33 @@ private:
     void OnStart() override { node().SetScale(node().Scale() * (node().Size().x / designedWidth_)); }
 
     float designedWidth_;
+};
+
+/// Puts a plain popup on the HUD's stack while it is enabled.
+class GuiPopStackView : public Component, public IPopupView {
+public:
+    void CloseView() override {}
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// A popup's dimming shadow and its way in and out: the two triggers play their animations as they are activated.
+class GUIShadowViewController : public Component {
+public:
+    static constexpr float kShadowAlpha = 0.8f;
+    static constexpr float kFadeSeconds = 0.5f;
+
+    Handle<Image> BackgroundShadow;
+    Handle<Node> settingViewAppearAnimationObject;
+    Handle<Node> settingViewDisppearAnimationObject;
+
+    /// Fades the shadow out, and deactivates the popup once it has gone.
+    void CloseView();
+
+private:
+    void OnEnable() override;
 };
 
 }  // namespace lexmoor

@@ -14,8 +14,8 @@ public:
 
 protected:
     void ShowText(bool isOn) const {
-        onText->SetEnabled(isOn);
-        offText->SetEnabled(!isOn);
+        if (onText) onText->SetEnabled(isOn);
+        if (offText) offText->SetEnabled(!isOn);
     }
 };
 

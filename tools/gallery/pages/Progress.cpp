@@ -13,7 +13,9 @@ void NewLevel(Shoot& shoot) {
     Driver& game = shoot.game();
     OpenLevel(game, Mode::Normal, 11);
     WinLevel(game);
-    game.Wait(0.8);
+    game.Wait(0.35);
+    shoot.Shot("0-takeoff");
+    game.Wait(0.45);
     shoot.Shot("1-lines");
     game.Wait(3.1);
     shoot.Shot("2-result");

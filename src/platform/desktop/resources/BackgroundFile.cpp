@@ -5,8 +5,8 @@
 #include <jpeglib.h>
 
 #include "platform/Log.h"
+#include "platform/Pixels.h"
 #include "platform/desktop/Owned.h"
-#include "platform/desktop/Pixels.h"
 #include "platform/desktop/resources/PictureFiles.h"
 
 namespace lexmoor {

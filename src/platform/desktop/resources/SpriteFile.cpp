@@ -1,9 +1,9 @@
 #include <cstdio>
 
 #include "platform/Log.h"
+#include "platform/Pixels.h"
 #include "platform/desktop/CairoTypes.h"
 #include "platform/desktop/Folders.h"
-#include "platform/desktop/Pixels.h"
 #include "platform/desktop/resources/PictureFiles.h"
 
 namespace lexmoor {

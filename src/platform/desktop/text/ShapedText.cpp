@@ -2,8 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include "platform/Pixels.h"
 #include "platform/desktop/CairoTypes.h"
-#include "platform/desktop/Pixels.h"
 
 namespace lexmoor {
 namespace {

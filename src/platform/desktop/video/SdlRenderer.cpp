@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "platform/Log.h"
+#include "platform/Pixels.h"
 #include "platform/desktop/CairoTypes.h"
-#include "platform/desktop/Pixels.h"
 
 namespace lexmoor {
 namespace {

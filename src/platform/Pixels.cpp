@@ -1,6 +1,7 @@
-#include "platform/desktop/Pixels.h"
+#include "platform/Pixels.h"
 
 #include <array>
+#include <numeric>
 
 namespace lexmoor {
 namespace {
@@ -24,7 +25,7 @@ std::vector<Taps> AreaTaps(int from, int to) {
     return all;
 }
 
-std::vector<Taps> GaussianTaps(int length, float deviation) {
+std::vector<Taps> GaussianTaps(int length, float deviation, BeyondEdges beyond) {
     const int reach = static_cast<int>(std::ceil(3 * deviation));
     std::vector<float> bell;
     float total = 0;
@@ -34,7 +35,13 @@ std::vector<Taps> GaussianTaps(int length, float deviation) {
     std::vector<Taps> all;
     for (int i = 0; i < length; ++i) {
         const int before = std::min(reach, i), after = std::min(reach, length - 1 - i);
-        all.push_back({i - before, {bell.begin() + reach - before, bell.begin() + reach + after + 1}});
+        Taps& taps =
+            all.emplace_back(i - before, std::vector(bell.begin() + reach - before, bell.begin() + reach + after + 1));
+        // Weighing what lies within the edges as the whole keeps the edge pixels as strong as the rest.
+        if (beyond == BeyondEdges::Ignored && (before < reach || after < reach)) {
+            const float within = std::accumulate(taps.weights.begin(), taps.weights.end(), 0.f);
+            for (float& weight : taps.weights) weight /= within;
+        }
     }
     return all;
 }
@@ -79,11 +86,11 @@ Bitmap Shrink(Bitmap source, int width, int height) {
     return FilterRowsIntoColumns(turned, AreaTaps(source.height, height));
 }
 
-void Blur(Bitmap& bitmap, float deviation) {
+void Blur(Bitmap& bitmap, float deviation, BeyondEdges beyond) {
     constexpr float kLeastVisible = 0.2f;
     if (deviation < kLeastVisible) return;
-    const Bitmap turned = FilterRowsIntoColumns(bitmap, GaussianTaps(bitmap.width, deviation));
-    bitmap = FilterRowsIntoColumns(turned, GaussianTaps(bitmap.height, deviation));
+    const Bitmap turned = FilterRowsIntoColumns(bitmap, GaussianTaps(bitmap.width, deviation, beyond));
+    bitmap = FilterRowsIntoColumns(turned, GaussianTaps(bitmap.height, deviation, beyond));
 }
 
 }  // namespace lexmoor

@@ -1,0 +1,145 @@
+#include "board/layout/TwistPlacer.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/Log.h"
+
+namespace lexmoor {
+namespace {
+
+/// A letter shares a cell only while it needs fewer neighbours than the cell has room. Counting the room twice lets
+/// words share letters more readily, which the small grids rely on.
+constexpr int kRoomFactor = 2;
+
+void RemoveOne(std::vector<Letter>& letters, const Letter& letter) {
+    const auto found = std::ranges::find(letters, letter);
+    if (found != letters.end()) letters.erase(found);
+}
+
+}  // namespace
+
+TwistPlacer::TwistPlacer(GridSize size, Random& random) : size_(size), random_(random) {
+    for (int index = 0; index < size.CellCount(); ++index) {
+        Grid& cell = Layout.emplace_back(size.PointAt(index), size);
+        cell.Empty *= kRoomFactor;
+    }
+}
+
+void TwistPlacer::Place(const std::vector<Text>& words) {
+    AnalysisWord(words);
+    for (const Text& word : words) {
+        if (!placed_.contains(word) && !TryPlace(word)) LogError("{0}", word);
+    }
+}
+
+void TwistPlacer::AnalysisWord(const std::vector<Text>& words) {
+    for (const Text& word : words) {
+        for (int k = 0; k < std::ssize(word); ++k) {
+            std::vector<Letter>& pending = Pending({word[k], word, k});
+            if (k > 0) pending.push_back({word[k - 1], word, k - 1});
+            if (k + 1 < std::ssize(word)) pending.push_back({word[k + 1], word, k + 1});
+        }
+    }
+}
+
+bool TwistPlacer::TryPlace(const Text& word) {
+    PutWay way(word);
+    for (int j = 0; j < std::ssize(word); ++j) {
+        const Letter letter{word[j], word, j};
+        const std::optional<Point> cell = j == 0 ? StartCell(letter) : FollowCell(letter, way.path.back());
+        if (!cell) {
+            for (const Point taken : way.path) At(taken).Release();
+            return false;
+        }
+        UpdateLayout(way, letter, *cell, CanShare(letter, At(*cell)));
+    }
+    placed_.Add(word, std::move(way));
+    return true;
+}
+
+bool TwistPlacer::CanShare(const Letter& letter, const Grid& cell) const {
+    if (!cell.letter() || !letter.CanShareCellWith(*cell.letter())) return false;
+    const auto pending = LetterCount.find(letter);
+    const int needed = pending == LetterCount.end() ? 0 : static_cast<int>(pending->second.size());
+    return needed < cell.Empty;
+}
+
+bool TwistPlacer::MayTake(const Letter& letter, const Grid& cell) const {
+    return !cell.letter() || letter.CanShareCellWith(*cell.letter());
+}
+
+std::optional<Point> TwistPlacer::StartCell(const Letter& letter) {
+    std::vector<Point> candidates;
+    for (const Grid& cell : Layout) {
+        if (CanShare(letter, cell)) return cell.point;
+        if (MayTake(letter, cell)) candidates.push_back(cell.point);
+    }
+    return ComparePriority(letter, candidates);
+}
+
+std::optional<Point> TwistPlacer::FollowCell(const Letter& letter, Point after) {
+    std::vector<Point> candidates;
+    for (const Point step : Point::Dirs) {
+        const Point point = after + step;
+        if (!size_.Contains(point)) continue;
+        if (CanShare(letter, At(point))) return point;
+        if (MayTake(letter, At(point))) candidates.push_back(point);
+    }
+    return ComparePriority(letter, candidates);
+}
+
+std::optional<Point> TwistPlacer::ComparePriority(const Letter& letter, const std::vector<Point>& candidates) {
+    const std::vector<Letter>& pending = Pending(letter);
+    const auto neighbours = [&](Point point) {
+        const std::set<Letter> around(At(point).Around.begin(), At(point).Around.end());
+        return std::ranges::count_if(around, [&](const Letter& near) { return std::ranges::count(pending, near) > 0; });
+    };
+
+    std::vector<Point> best;
+    std::pair<long, int> bestScore{-1, 0};
+    for (const Point point : candidates) {
+        const std::pair<long, int> score{neighbours(point), At(point).Empty};
+        if (score > bestScore) {
+            best.clear();
+            bestScore = score;
+        }
+        if (score == bestScore) best.push_back(point);
+    }
+    if (best.empty()) return std::nullopt;
+    return best[random_.IndexIn(best)];
+}
+
+void TwistPlacer::UpdateLayout(PutWay& way, const Letter& letter, Point cell, bool isShared) {
+    way.path.push_back(cell);
+    way.chars.push_back(letter.c);
+    At(cell).Take(letter);
+
+    if (!isShared) {
+        for (const Point step : Point::Dirs) {
+            const Point point = cell + step;
+            if (!size_.Contains(point)) continue;
+            Grid& near = At(point);
+            near.Around.push_back(letter);
+            --near.Empty;
+            if (near.letter()) RemoveOne(Pending(*near.letter()), letter);
+        }
+    }
+    for (const Letter& near : At(cell).Around) RemoveOne(Pending(letter), near);
+}
+
+LayoutRecord TwistPlacer::FillEmpty(TextView alphabet) {
+    LayoutRecord record = placed_;
+    PutWay filler(Text{});
+    for (Grid& cell : Layout) {
+        if (cell.letter()) continue;
+        const char16_t c = alphabet[random_.IndexIn(alphabet)];
+        cell.Take({c, Text{}, -1});
+        filler.path.push_back(cell.point);
+        filler.chars.push_back(c);
+    }
+    record.Add(u"Empty", std::move(filler));
+    return record;
+}
+
+}  // namespace lexmoor

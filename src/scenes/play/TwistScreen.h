@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lexmoor {
+
+struct MainScene;
+
+void BuildTwistScreen(MainScene& scene);
+
+}  // namespace lexmoor

@@ -1,0 +1,464 @@
+#include <gmock/gmock.h>
+
+#include "board/trays/LetterTray.h"
+#include "data/GameData.h"
+#include "data/LanguageService.h"
+#include "engine/Engine.h"
+#include "engine/tween/Tween.h"
+#include "matching/PickupedLetterHandler.h"
+#include "panels/LetterGridLayout.h"
+#include "panels/WordChip.h"
+#include "play/tutorials/GuideAnim.h"
+#include "play/tutorials/GuideViewController.h"
+#include "screens/chapters/ChapterSelectView.h"
+#include "shell/ApplicationSceneManager.h"
+#include "shell/hud/UIViewController.h"
+#include "support/Journey.h"
+#include "support/JourneyPlay.h"
+#include "support/JourneyWheel.h"
+
+namespace lexmoor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr double kGuideDelay = 1;
+constexpr double kFlight = 1.5;
+
+class Tutorials : public Journey {
+protected:
+    Look look() { return game().TakeLook(); }
+    std::string Guide() { return look().guide.value_or(""); }
+
+    /// Waits for the tutorial, if one is coming, and notes its name once.
+    std::string AwaitGuide() {
+        game().Wait(kGuideDelay);
+        const std::string guide = Guide();
+        if (!guide.empty()) seen.push_back(guide);
+        return guide;
+    }
+
+    /// Swipes each word that the tutorial asks for, and checks that no other word counts meanwhile.
+    void FollowWordSteps(const WordFinder& find = SwipeWord) {
+        while (Guide() == guide::kFirstEnterGame1) {
+            const Look now = look();
+            ASSERT_FALSE(now.asked.empty());
+            const std::vector<Text> open = OpenWords(now);
+            if (const auto other = std::ranges::find_if(open, [&](const Text& word) { return word != now.asked; });
+                other != open.end()) {
+                find(game(), *other);
+                game().Wait(kFlight);
+                EXPECT_THAT(OpenWords(look()), testing::Contains(*other)) << "only the asked word counts";
+            }
+            find(game(), now.asked);
+            game().Wait(kFlight);
+        }
+    }
+
+    /// Does what the tutorial of this level asks, then wins the level as any player would.
+    void PlayLevel() {
+        const std::string guide = AwaitGuide();
+        if (guide == guide::kFirstEnterGame1) FollowWordSteps();
+        if (guide == guide::kShuffle) game().Tap("UIViewController.ShuffleWord");
+        if (guide == guide::kHint) {
+            EXPECT_EQ(GameData::FreeHint(), freeHints + 1);
+            game().Tap("UIViewController.TakeTheHint");
+        }
+        if (guide == guide::kFan) {
+            EXPECT_EQ(GameData::FreeFan(), freeFans + 1);
+            game().Tap("UIViewController.TakeTheFan");
+        }
+        if (guide == guide::kHideMode) FollowHiddenWordSteps();
+        game().Wait(kFlight);
+        EXPECT_EQ(Guide(), "") << "the tutorial closed on its answer";
+        if (look().scene != "GameComplete") WinLevel(game());
+    }
+
+    void FollowHiddenWordSteps() {
+        TapWhenReady(game(), "HideModeGuide.OnGotItBtnClick");
+        const Text asked = look().asked;
+        ASSERT_FALSE(asked.empty());
+        SwipeWord(game(), asked);
+        game().Wait(HideModeGuideDelay() / 2);
+        EXPECT_EQ(look().asked, u"");
+        EXPECT_FALSE(look().FindButton("HideModeGuide.OnGotItBtnClick")) << "a pause before the last tip";
+        // In which the board takes no swipe.
+        const std::vector<Text> open = OpenWords(look());
+        game().Swipe(StraightSwipeFor(look(), open.front()));
+        game().Wait(0.5);
+        EXPECT_EQ(OpenWords(look()), open);
+        TapWhenReady(game(), "HideModeGuide.OnGotItBtnClick");
+    }
+
+    static double HideModeGuideDelay() { return 3; }
+
+    std::vector<std::string> seen;
+    int freeHints = 0;
+    int freeFans = 0;
+};
+
+TEST_F(Tutorials, ANewPlayerSeesEachTutorialOnceThroughLevelSeven) {
+    ReachHomeAsNewPlayer(game());
+    GameData::RateCompleted();
+    freeHints = GameData::FreeHint();
+    freeFans = GameData::FreeFan();
+    TapWhenReady(game(), "HomeViewManager.Play");
+    const Mode mode = GameData::CurrentMode();
+
+    for (int level = 1; level <= 7; ++level) {
+        SCOPED_TRACE(level);
+        WaitForScene(game(), SceneTypeName(PlaySceneOf(mode)));
+        ASSERT_EQ(look().level, level);
+        PlayLevel();
+        Continue(game());
+        if (look().scene == "ChapterSelect") {
+            // The tutorial lifts the series in play, and a tap on it goes on.
+            ASSERT_EQ(AwaitGuide(), guide::kFirstCompleteOneScript);
+            TapWhenReady(game(), "WordSetBtn.GoToThisSet", level + 1);
+            game().Wait(1);
+            EXPECT_EQ(Guide(), "");
+            if (look().scene == "LevelSelect") TapWhenReady(game(), "LevelSelectCell.Play", level + 1);
+        }
+    }
+    EXPECT_THAT(seen, ElementsAre(guide::kFirstEnterGame1, guide::kShuffle, guide::kHint, guide::kFan,
+                                  guide::kFirstCompleteOneScript, guide::kHideMode));
+
+    // None comes again, nor its free tool.
+    seen.clear();
+    const int hints = GameData::FreeHint(), fans = GameData::FreeFan();
+    for (const int level : {1, 2, 3, 4, 6}) {
+        JumpToLevel(mode, level);
+        ApplicationSceneManager::Instance()->SwitchTo(SceneType::Home);
+        game().Wait(1);
+        ApplicationSceneManager::Instance()->SwitchTo(PlaySceneOf(mode));
+        EXPECT_EQ(AwaitGuide(), "") << level;
+    }
+    EXPECT_EQ(GameData::FreeHint(), hints);
+    EXPECT_EQ(GameData::FreeFan(), fans);
+}
+
+TEST_F(Tutorials, TheBackKeyInATutorialGivesEverythingBack) {
+    ReachHomeAsNewPlayer(game());
+    TapWhenReady(game(), "HomeViewManager.Play");
+    ASSERT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
+    SwipeWord(game(), look().asked);
+    game().Wait(kFlight);
+    ASSERT_FALSE(look().asked.empty());
+    // As a tutorial over a scrolling grid leaves it while it hurries the grid on.
+    SetTweenTimeScale(16.65f);
+
+    game().Back();
+    WaitForScene(game(), "Home");
+    EXPECT_EQ(Guide(), "");
+    EXPECT_EQ(PickupedLetterHandler::Instance()->RequestMatchWord, u"");
+    EXPECT_TRUE(UIViewController::Instance()->buttonCanResponse());
+    EXPECT_EQ(TweenTimeScale(), 1);
+    EXPECT_TRUE(look().FindButton("UIViewController.OpenSettingPage"));
+
+    // The level goes on with every word open to the player, and no tutorial.
+    TapWhenReady(game(), "HomeViewManager.Play");
+    game().Wait(2);
+    EXPECT_EQ(Guide(), "");
+    WinLevel(game());
+}
+
+TEST_F(Tutorials, TheBackKeyBeforeATutorialAppearsCancelsIt) {
+    ReachHome(game());
+    JumpToLevel(GameData::CurrentMode(), 3);
+    prefs().DeleteKey(GuideViewController::FirstPlayLevel3);
+    // Long enough for the back key, which rests for a moment after each switch.
+    GuideViewController::Instance()->guideDelay = 2;
+    ApplicationSceneManager::Instance()->SwitchTo(PlaySceneOf(GameData::CurrentMode()));
+    game().Wait(1);
+    ASSERT_EQ(look().level, 3);
+    game().Back();
+    WaitForScene(game(), "Home");
+    game().Wait(2);
+    EXPECT_EQ(Guide(), "");
+    EXPECT_TRUE(UIViewController::Instance()->buttonCanResponse());
+}
+
+struct FirstLevel {
+    Mode mode;
+    std::string guide;  ///< None where the mode teaches nothing on its first level.
+};
+
+class FirstLevels : public Tutorials, public testing::WithParamInterface<FirstLevel> {};
+
+TEST_P(FirstLevels, TeachTheirOwnWordsOnceAndAreWon) {
+    const auto& [mode, guide] = GetParam();
+    ReachHome(game());
+    JumpToLevel(mode, 1);
+    prefs().DeleteKey(GuideViewController::FirstPlayLevel1());
+    ApplicationSceneManager::Instance()->SwitchTo(PlaySceneOf(mode));
+    EXPECT_EQ(AwaitGuide(), guide);
+
+    const bool wheel = mode == Mode::Connect || mode == Mode::Cross;
+    FollowWordSteps(wheel ? FindOnWheel : SwipeWord);
+    EXPECT_EQ(look().asked, u"");
+    if (look().scene != "GameComplete") WinLevel(game(), wheel ? FindOnWheel : SwipeWord);
+    EXPECT_EQ(prefs().HasKey(GuideViewController::FirstPlayLevel1()), !guide.empty());
+}
+
+TEST_F(Tutorials, WithoutAMaskedWordOnlyTheTitleIsPointedAt) {
+    ReachHome(game());
+    prefs().DeleteKey(GuideViewController::FirstPlayLevel15);
+    JumpToLevel(Mode::Normal, 15);
+    GuideViewController::Instance()->guideDelay = 1;
+    ApplicationSceneManager::Instance()->SwitchTo(SceneType::GamePlay);
+    game().Wait(0.5);
+    for (auto& [word, chip] : LetterGridLayout::Instance()->PuzzleDic)
+        dynamic_cast<WordChip&>(*chip).isCleartext = true;
+    ASSERT_EQ(AwaitGuide(), guide::kCleartext);
+    const Node& view = *GuideViewController::Instance()->GuideView();
+    EXPECT_FALSE(view.Find("Content/DownArrow")->IsActive());
+    EXPECT_TRUE(view.Find("Content/UpArrow")->IsActive());
+    TapWhenReady(game(), "TipsView.GotIt");
+    EXPECT_EQ(Guide(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorials, FirstLevels,
+                         testing::Values(FirstLevel{Mode::Normal, "FirstEnterGame1"},
+                                         FirstLevel{Mode::Hide, "FirstEnterGame1"},
+                                         FirstLevel{Mode::Connect, "FirstEnterGame1"},
+                                         FirstLevel{Mode::Cross, "FirstEnterGame1"}, FirstLevel{Mode::Daily, ""}),
+                         [](const auto& row) { return std::string(ModeName(row.param.mode)); });
+
+TEST_F(Tutorials, TheMaskedWordAndTheFirstBonusWordArePointedAt) {
+    ReachHome(game());
+    prefs().DeleteKey(GuideViewController::FirstPlayLevel15);
+    prefs().DeleteKey(GuideViewController::FirstBonusWord);
+    JumpToLevel(Mode::Normal, 15);
+    ApplicationSceneManager::Instance()->SwitchTo(SceneType::GamePlay);
+    ASSERT_EQ(AwaitGuide(), guide::kCleartext);
+    const Node& view = *GuideViewController::Instance()->GuideView();
+    EXPECT_TRUE(view.Find("Content/DownArrow")->IsActive());
+    EXPECT_TRUE(view.Find("Content/UpArrow")->IsActive());
+    TapWhenReady(game(), "TipsView.GotIt");
+    EXPECT_EQ(Guide(), "");
+
+    const std::vector<Vec2> bonus = FindBonusWord(look());
+    ASSERT_FALSE(bonus.empty());
+    game().Swipe(bonus);
+    game().Wait(0.5);
+    EXPECT_EQ(Guide(), guide::kFirstFoundBonusWord);
+    game().Tap("UIViewController.CheckBonusWord");
+    EXPECT_EQ(Guide(), "");
+}
+
+/// Opens the first level with its tutorial still to come, and lets `change` alter the board before it starts.
+void OpenFirstLevel(Driver& game, Mode mode, const std::function<void()>& change = {}) {
+    ReachHome(game);
+    JumpToLevel(mode, 1);
+    prefs().DeleteKey(GuideViewController::FirstPlayLevel1());
+    GuideViewController::Instance()->guideDelay = 1;
+    ApplicationSceneManager::Instance()->SwitchTo(PlaySceneOf(mode));
+    game.Wait(0.5);
+    if (change) change();
+}
+
+TEST_F(Tutorials, AWordThatIsNotOnTheBoardIsPassedOverAndLeftFree) {
+    OpenFirstLevel(game(), Mode::Normal, [] { LetterTray::WordLetterDic.erase(u"GOAT"); });
+    std::vector<Text> asked;
+    while (AwaitGuide() == guide::kFirstEnterGame1) {
+        asked.push_back(look().asked);
+        SwipeWord(game(), asked.back());
+    }
+    EXPECT_THAT(asked, ElementsAre(u"BIRD", u"BAT"));
+    SwipeWord(game(), u"GOAT");
+    EXPECT_TRUE(game().WaitUntil([](const Look& seen) { return seen.scene == "GameComplete"; }));
+}
+
+TEST_F(Tutorials, ATutorialTeachesOnlyTheWordsItHasTextsFor) {
+    OpenFirstLevel(game(), Mode::Normal, [] { LanguageService::Instance()->LanguageKeyValue.erase("PlayGuide2"); });
+    ASSERT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
+    EXPECT_EQ(look().asked, u"BIRD");
+    SwipeWord(game(), u"BIRD");
+    game().Wait(kFlight);
+    EXPECT_EQ(Guide(), "");
+    EXPECT_EQ(look().asked, u"");
+    WinLevel(game());
+}
+
+TEST_F(Tutorials, WithoutItsGuideWordTheHiddenWordTutorialGoesStraightToItsLastTip) {
+    OpenLevel(game(), Mode::Hide, 6);
+    prefs().DeleteKey(GuideViewController::FirstPlayLevel6);
+    ApplicationSceneManager::Instance()->SwitchTo(SceneType::Home);
+    WaitForScene(game(), "Home");
+    ApplicationSceneManager::Instance()->SwitchTo(SceneType::GameHide);
+    ASSERT_EQ(AwaitGuide(), guide::kHideMode);
+    GuideAnimHide::SetHideWord();
+    LetterTray::WordLetterDic.erase(GuideAnimHide::GuideWord);
+    TapWhenReady(game(), "HideModeGuide.OnGotItBtnClick");
+    EXPECT_EQ(look().asked, u"");
+    EXPECT_TRUE(look().Shows(u"Other words can help"));
+    TapWhenReady(game(), "HideModeGuide.OnGotItBtnClick");
+    EXPECT_EQ(Guide(), "");
+    WinLevel(game());
+}
+
+TEST_F(Tutorials, AFirstLevelTutorialThatWasShownIsNotShownAgainAfterAQuit) {
+    OpenFirstLevel(game(), Mode::Connect);
+    ASSERT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
+    FindOnWheel(game(), look().asked);
+    game().Wait(kFlight);
+
+    ReachHome(Restart());
+    ApplicationSceneManager::Instance()->SwitchTo(SceneType::GameConnect);
+    EXPECT_EQ(AwaitGuide(), "");
+    EXPECT_EQ(look().asked, u"");
+    WinLevel(game(), FindOnWheel);
+}
+
+TEST_F(Tutorials, AFirstLevelTutorialThatWasOnlyScheduledComesAtTheNextStart) {
+    OpenFirstLevel(game(), Mode::Normal);
+    ASSERT_EQ(Guide(), "");
+    Restart();
+    ReachHome(game());
+    ApplicationSceneManager::Instance()->SwitchTo(PlaySceneOf(GameData::CurrentMode()));
+    EXPECT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
+}
+
+struct LevelEntry {
+    Mode mode;
+    int level;
+    const char* key;
+    std::string guide;
+};
+
+class LevelEntries : public Tutorials, public testing::WithParamInterface<LevelEntry> {};
+
+TEST_P(LevelEntries, ShowTheirTutorialOnlyInTheirModes) {
+    const auto& [mode, level, key, guide] = GetParam();
+    OpenLevel(game(), mode, level);
+    prefs().DeleteKey(key);
+    ApplicationSceneManager::Instance()->SwitchTo(SceneType::Home);
+    WaitForScene(game(), "Home");
+    ApplicationSceneManager::Instance()->SwitchTo(PlaySceneOf(mode));
+    EXPECT_EQ(AwaitGuide(), guide);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorials, LevelEntries,
+                         testing::Values(LevelEntry{Mode::Normal, 5, GuideViewController::FirstPlayLevel4, ""},
+                                         LevelEntry{Mode::Normal, 6, GuideViewController::FirstPlayLevel6, ""},
+                                         LevelEntry{Mode::Hide, 15, GuideViewController::FirstPlayLevel15, ""},
+                                         LevelEntry{Mode::Hide, 2, GuideViewController::FirstPlayLevel2, "Shuffle"},
+                                         LevelEntry{Mode::Normal, 4, GuideViewController::FirstPlayLevel4, "Fan"}),
+                         [](const auto& row) { return Format("{0}{1}", ModeName(row.param.mode), row.param.level); });
+
+TEST_F(Tutorials, NormalAndHideShareTheirFirstLevelTutorial) {
+    OpenFirstLevel(game(), Mode::Hide);
+    ASSERT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
+    FollowWordSteps();
+    JumpToLevel(Mode::Normal, 1);
+    EXPECT_TRUE(prefs().HasKey(GuideViewController::FirstPlayLevel1()));
+    JumpToLevel(Mode::Connect, 1);
+    prefs().DeleteKey(GuideViewController::FirstPlayLevel1());
+    EXPECT_EQ(GuideViewController::FirstPlayLevel1(), "Connect_First_Play_Level_1");
+}
+
+TEST_F(Tutorials, ALateFirstSeriesIsNeverPointedAt) {
+    ReachHome(game());
+    prefs().DeleteKey(GuideViewController::FirstFinishSeries);
+    JumpToLevel(Mode::Normal, 9);
+    ChapterSelectView::FinishSeries = true;
+    ApplicationSceneManager::Instance()->SwitchToSelectChapterScene();
+    game().Wait(2);
+    EXPECT_EQ(Guide(), "");
+    EXPECT_TRUE(prefs().HasKey(GuideViewController::FirstFinishSeries));
+}
+
+TEST_F(Tutorials, TheFreeCoinPanelIsMadeOnce) {
+    ReachHome(game());
+    GuideViewController& guides = *GuideViewController::Instance();
+    Node* first = guides.ShowRewardVideoPanel();
+    ASSERT_NE(first, nullptr);
+    first->SetActive(false);
+    EXPECT_EQ(guides.ShowRewardVideoPanel(), first);
+    EXPECT_TRUE(first->IsActive());
+    EXPECT_EQ(std::ranges::count(guides.node().Children(), first->Name(), &Node::Name), 1);
+    EXPECT_EQ(guides.GuideView(), nullptr) << "it is no tutorial";
+}
+
+struct ScreenShape {
+    Vec2 size;
+    bool banner;
+};
+
+class ScreenShapes : public Tutorials, public testing::WithParamInterface<ScreenShape> {
+protected:
+    void SetUp() override {
+        options.size = GetParam().size;
+        if (GetParam().banner) options.settings.ads = "placeholder";
+    }
+
+    static bool Covers(const Node& hole, Vec2 pixel) {
+        return hole.LocalRect().Contains(hole.ToLocal(engine().screen().ToWorld(pixel)));
+    }
+    static Vec2 PixelOf(const Node& node) { return engine().screen().ToPixels(node.WorldPosition()); }
+};
+
+TEST_P(ScreenShapes, TheHoleFramesTheAskedWordAndTheArrowsPointAtTheirButtons) {
+    OpenFirstLevel(game(), Mode::Normal);
+    ASSERT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
+    const Look now = look();
+    const Node& view = *GuideViewController::Instance()->GuideView();
+    const Node& hole = *view.Find("LetterPanel/Hole");
+    const std::vector<Vec2> asked = StraightSwipeFor(now, now.asked);
+    for (const Look::Cell& cell : now.cells) {
+        const bool inWord = std::ranges::count(asked, cell.centre) > 0;
+        EXPECT_EQ(Covers(hole, cell.centre), inWord) << ToUtf8(cell.letter);
+    }
+    // The hand slides along the word.
+    EXPECT_TRUE(Covers(hole, PixelOf(*view.Find("LetterPanel/Figer"))));
+    FollowWordSteps();
+    WinLevel(game());
+
+    // A later level, where a banner may be shown.
+    Continue(game());
+    JumpToLevel(Mode::Normal, 27);
+    prefs().DeleteKey(GuideViewController::FirstBonusWord);
+    ApplicationSceneManager::Instance()->SwitchTo(SceneType::Home);
+    WaitForScene(game(), "Home");
+    ApplicationSceneManager::Instance()->SwitchTo(SceneType::GamePlay);
+    game().Wait(2);
+    game().Swipe(FindBonusWord(look()));
+    ASSERT_EQ(AwaitGuide(), guide::kFirstFoundBonusWord);
+    const Node& arrow = *GuideViewController::Instance()->GuideView()->Find("Arrows/Arrow");
+    const Look later = look();
+    const Look::Button* button = later.FindButton("UIViewController.CheckBonusWord");
+    ASSERT_NE(button, nullptr);
+    EXPECT_NEAR(PixelOf(arrow).x, button->bounds.Centre().x, 1);
+    EXPECT_GT(button->bounds.Centre().y, PixelOf(arrow).y) << "it is over its button";
+    EXPECT_LT(button->bounds.min.y - PixelOf(arrow).y, button->bounds.Size().y) << "and near it";
+}
+
+TEST_P(ScreenShapes, TheWheelsStrokesRunFromLetterToLetter) {
+    OpenFirstLevel(game(), Mode::Cross);
+    ASSERT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
+    const Look now = look();
+    const std::vector<Vec2> letters = WheelSwipeFor(now, now.asked);
+    const std::vector<Node*> strokes =
+        GuideViewController::Instance()->GuideView()->Find("Panel/LetterPanel/Strokes")->Children();
+    for (size_t gap = 0; gap + 1 < letters.size(); ++gap) {
+        const Node& stroke = *strokes.at(gap);
+        EXPECT_LT(Distance(PixelOf(stroke), letters[gap]), 2) << gap;
+        EXPECT_LT(Distance(engine().screen().ToPixels(stroke.ToWorld({stroke.Size().x, 0})), letters[gap + 1]), 2)
+            << gap;
+    }
+    EXPECT_FALSE(strokes.at(letters.size() - 1)->IsActive());
+    FollowWordSteps(FindOnWheel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorials, ScreenShapes,
+                         testing::Values(ScreenShape{{540, 960}, false}, ScreenShape{{540, 1170}, false},
+                                         ScreenShape{{768, 1024}, false}, ScreenShape{{540, 960}, true},
+                                         ScreenShape{{540, 1170}, true}, ScreenShape{{768, 1024}, true}),
+                         [](const auto& row) {
+                             return Format("{0}x{1}{2}", row.param.size.x, row.param.size.y,
+                                           row.param.banner ? "Banner" : "");
+                         });
+
+}  // namespace
+}  // namespace lexmoor

@@ -1,0 +1,47 @@
+#include "gallery/Gallery.h"
+#include "support/JourneyPlay.h"
+
+namespace lexmoor {
+namespace {
+
+constexpr Vec2 kUsual{540, 960};
+constexpr Vec2 kTall{540, 1170};
+constexpr Vec2 kWide{768, 1024};
+
+/// The first levels meet each kind of clue board once.
+struct Board {
+    const char* name;
+    int level;
+};
+constexpr Board kBoards[] = {{"list", 1},   {"gaps", 2},  {"prompts", 3}, {"clues", 4},
+                             {"labels", 5}, {"pairs", 6}, {"guess", 7},   {"clues-long", 81}};
+
+/// One word found, one hinted, and a moment later the next find in flight.
+void AddBoardPage(const std::string& name, int level, Vec2 size, int theme = 1) {
+    Page("puzzle/" + name, [=](Shoot& shoot) {
+        shoot.options.size = size;
+        shoot.options.prefs["Theme_Key"] = theme;
+        Driver& game = shoot.game();
+        OpenLevel(game, Mode::Puzzle, level);
+        const std::vector<Text> words = game.TakeLook().targets;
+        SwipeWord(game, words[0]);
+        game.Tap("UIViewController.TakeTheHint");
+        game.Wait(3);
+        shoot.Shot();
+        SwipeWord(game, words.back());
+        game.Wait(0.5);
+        shoot.Shot("flight");
+    });
+}
+
+const bool kBoardPages = [] {
+    for (const auto& [name, level] : kBoards) AddBoardPage(name, level, kUsual);
+    AddBoardPage("pairs-tall", 6, kTall);
+    AddBoardPage("clues-wide", 4, kWide);
+    AddBoardPage("gaps-wide", 9, kWide);
+    AddBoardPage("labels-theme-0", 12, kUsual, 0);
+    return true;
+}();
+
+}  // namespace
+}  // namespace lexmoor
