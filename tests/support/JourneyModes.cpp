@@ -75,6 +75,12 @@ void WaitForBoard(Driver& game) {
     };
     if (!game.WaitUntil(ready)) throw std::runtime_error("waited in vain for a board on " + game.TakeLook().scene);
     game.Wait(kSettleSeconds);
+    // Now and then the game asks to be rated, and the player closes the request.
+    constexpr int kMostDialogs = 5;
+    for (int dialog = 0; dialog < kMostDialogs && !game.TakeLook().popups.empty(); ++dialog) {
+        game.Back();
+        game.Wait(1);
+    }
 }
 
 const std::vector<PlayableMode>& PlayableModes() {

@@ -23,7 +23,7 @@ struct PlayableMode {
     std::optional<entrance::Slot> entrance;
 };
 
-/// Until a level's words and letters are on show and have come to rest.
+/// Until a level's words and letters are on show and have come to rest, and any dialog over them is closed.
 void WaitForBoard(Driver& game);
 
 const std::vector<PlayableMode>& PlayableModes();
