@@ -23,7 +23,7 @@ endif()
 
 # -Wno-restrict: g++ 12 reports overlapping copies inside std::string's operator+ that cannot happen.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
-                    -Wno-missing-field-initializers -Wno-restrict)
+                    -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 if(LEXMOOR_SANITIZERS)
     add_compile_options(-fsanitize=${LEXMOOR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -41,7 +41,7 @@ protected:
 
     static Registry& registry() {
         static Registry registry;
-        static const ResetEachRun reset{registry};
+        [[maybe_unused]] static const ResetEachRun reset{registry};
         return registry;
     }
 
@@ -134,7 +134,7 @@ class Singleton {
 public:
     static T* Instance() {
         static std::unique_ptr<T> instance;
-        static const ResetEachRun reset{instance};
+        [[maybe_unused]] static const ResetEachRun reset{instance};
         if (!instance) instance = std::make_unique<T>();
         return instance.get();
     }

@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include <atomic>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -17,6 +18,8 @@ namespace lexmoor {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::Not;
 
 /// An X server of the test's own, which is the process's display from then on.
 class VirtualDisplay {
@@ -111,6 +114,25 @@ TEST(Window, DeliversADragThroughTheLetterboxAndRestsWhenStill) {
     EXPECT_THAT(observed.stroke,
                 testing::Pointwise(IsNear(), std::vector<Vec2>{{10, 20}, {50, 150}, {150, 300}, {150, 300}}));
     EXPECT_TRUE(observed.backPressed);
+}
+
+TEST(Window, TheInstalledGameRunsFromAnyFolder) {
+    const TempFolder prefix, data, elsewhere;
+    const ShellResult install =
+        RunShell(Format("cmake --install '{0}' --prefix '{1}' 2>&1", LEXMOOR_BUILD_DIR, prefix.Path()));
+    ASSERT_EQ(install.status, 0) << install.output;
+    for (const char* file : {"bin/lexmoor", "share/lexmoor/Fonts", "share/applications/lexmoor.desktop",
+                             "share/icons/hicolor/scalable/apps/lexmoor.svg", "share/doc/lexmoor/credits.md"}) {
+        EXPECT_FALSE(prefix.Read(file).empty() && !std::filesystem::is_directory(prefix / file)) << file;
+    }
+    EXPECT_THAT(prefix.Read("share/applications/lexmoor.desktop"), HasSubstr("Exec=lexmoor\n"));
+
+    const VirtualDisplay display;
+    const ShellResult played = RunShell(Format("cd '{0}' && timeout 10 '{1}' --data-dir '{2}' 2>&1", elsewhere.Path(),
+                                               prefix / "bin/lexmoor", data.Path()));
+    EXPECT_EQ(played.status, 124) << "It stopped before it was stopped: " << played.output;
+    EXPECT_THAT(data.Read("lexmoor.log"), Not(HasSubstr("error"))) << data.Read("lexmoor.log");
+    EXPECT_FALSE(data.Read("prefs.db").empty());
 }
 
 }  // namespace

@@ -101,7 +101,9 @@ TEST(ConfigFormat, NeedsOnlyItsUpdateMember) {
         EXPECT_EQ(config->Update.Popup.Title.ValueIn(language), text);
     }
     for (const char* refused :
-         {"", "[]", "{}", R"({"Update":null})", R"({"Update":3})", R"({"Update":{},"fan_coins":"x"})"}) {
+         {"", "[]", "{}", R"({"Update":null})", R"({"Update":3})", R"({"Update":{},"fan_coins":"x"})",
+          R"({"Update":{},"full_ads":{"every_level":8e39}})", R"({"Update":{},"hint_coins":-1e39})",
+          R"({"Update":{},"review_level":[3,1e10]})", R"({"Update":{},"review_level":{"a":1}})"}) {
         EXPECT_FALSE(ParseConfig(refused)) << refused;
     }
 }

@@ -66,6 +66,7 @@ struct Driver::Rig {
     OffscreenRenderer renderer;
     GameEntry start;  ///< Empty once it has been called.
     bool serverIsSlow = false;
+    std::function<void()> afterFrame;
     Application application;
 };
 
@@ -85,6 +86,8 @@ bool Driver::WaitUntil(const std::function<bool(const Look&)>& condition, double
     }
     return true;
 }
+
+void Driver::AfterEachFrame(std::function<void()> hook) { rig_->afterFrame = std::move(hook); }
 
 void Driver::SkipTime(std::chrono::seconds time) { rig_->clock.Advance(time); }
 
@@ -192,6 +195,7 @@ void Driver::Frame() {
     http.AwaitRequests(rig_->serverIsSlow ? kLaterWaitForAnswer : kFirstWaitForAnswer);
     rig_->serverIsSlow = http.HasOpenRequest();
     engine.Step(kFrameSeconds);
+    if (rig_->afterFrame) rig_->afterFrame();
 }
 
 }  // namespace lexmoor

@@ -36,6 +36,8 @@ public:
     void Wait(double seconds);
     /// Steps until `condition` holds. False when it still does not after `mostSeconds`.
     bool WaitUntil(const std::function<bool(const Look&)>& condition, double mostSeconds = 30);
+    /// Called after each frame that the game stepped, once the frame's writes are saved.
+    void AfterEachFrame(std::function<void()> hook);
     /// Moves the calendar, as sleep would, without stepping.
     void SkipTime(std::chrono::seconds time);
 

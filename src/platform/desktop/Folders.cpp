@@ -25,7 +25,11 @@ std::string DefaultDataFolder() { return UserFolder("XDG_DATA_HOME", ".local/sha
 std::string SettingsFile() { return UserFolder("XDG_CONFIG_HOME", ".config") / "settings.json"; }
 
 std::string DefaultResourcesFolder() {
-    return (fs::path(ProgramFolder()) / LEXMOOR_RESOURCES_FROM_PROGRAM).lexically_normal();
+    // Where an install puts them, or else where the build made them.
+    const fs::path program = ProgramFolder();
+    const fs::path installed = (program / LEXMOOR_INSTALLED_RESOURCES_FROM_PROGRAM).lexically_normal();
+    if (fs::is_directory(installed)) return installed;
+    return (program / LEXMOOR_RESOURCES_FROM_PROGRAM).lexically_normal();
 }
 
 std::string ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }

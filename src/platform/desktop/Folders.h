@@ -9,7 +9,7 @@ namespace lexmoor {
 std::string DefaultDataFolder();
 /// $XDG_CONFIG_HOME/lexmoor/settings.json.
 std::string SettingsFile();
-/// Where the build puts the packaged resources, found from where this program is.
+/// Where an install, or else the build, puts the packaged resources, found from where this program is.
 std::string DefaultResourcesFolder();
 /// The folder that holds this program.
 std::string ProgramFolder();

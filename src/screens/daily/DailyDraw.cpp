@@ -9,21 +9,20 @@
 namespace lexmoor {
 namespace {
 
-constexpr int kFirstCandidate = 100;
 constexpr int kLeastShortWords = 7;
 constexpr size_t kLongestShortWord = 6;
 
-bool Qualifies(const WordLevel& level) {
+}  // namespace
+
+bool IsDailyCandidate(const WordLevel& level) {
     const auto isShort = [](const Text& word) { return word.size() <= kLongestShortWord; };
     return std::ranges::count_if(level.puzzleItems, isShort) >= kLeastShortWords;
 }
 
-}  // namespace
-
 int DrawDailyLevel(const std::vector<LevelRef>& levels, Random& random) {
     std::vector<int> candidates;
-    for (int index = kFirstCandidate; index < std::ssize(levels); ++index) {
-        if (Qualifies(*levels[index])) candidates.push_back(index);
+    for (int index = kFirstDailyCandidate; index < std::ssize(levels); ++index) {
+        if (IsDailyCandidate(*levels[index])) candidates.push_back(index);
     }
     if (!candidates.empty()) return candidates[random.IndexIn(candidates)];
     // A stored 0 means that nothing is drawn, so the first level serves only when it is the only one.
