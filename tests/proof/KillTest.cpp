@@ -75,7 +75,7 @@ Options StartOptions(const std::string& folder) {
 /// A game that reports errors as trouble. It is never destroyed: the process ends as a kill would end it.
 Driver& StartGame(const std::string& folder, int out) {
     return *new Driver(StartOptions(folder), [out](LogLevel level, std::string_view line) {
-        if (level == LogLevel::Error) Say(out, kTroubleMark + std::string(line));
+        if (level == LogLevel::Error && !IsWordLeftOut(line)) Say(out, kTroubleMark + std::string(line));
     });
 }
 

@@ -17,7 +17,6 @@ namespace lexmoor {
 namespace {
 
 /// A word that no board of that level has room for; the level goes on without it.
-constexpr std::string_view kWordLeftOut = "没有任何摆放";
 constexpr double kSettleSeconds = 1;
 
 /// The languages of LEXMOOR_SWEEP_LANGUAGES (codes with spaces between, or "all"), English by default.
@@ -73,7 +72,7 @@ protected:
         }
         const std::vector<std::string>& errors = session_.LoggedErrors();
         for (size_t error = errorsBefore; error < errors.size(); ++error) {
-            if (errors[error].find(kWordLeftOut) == std::string::npos) {
+            if (!IsWordLeftOut(errors[error])) {
                 trouble.push_back("logs " + errors[error]);
             } else {
                 ++wordsLeftOut_;

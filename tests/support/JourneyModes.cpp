@@ -3,11 +3,14 @@
 #include <stdexcept>
 
 #include "data/GameData.h"
+#include "data/GameInfoHolder.h"
 #include "data/LevelData.h"
 #include "screens/daily/Calendar.h"
 #include "screens/daily/DailyDraw.h"
 #include "screens/home/Entrances.h"
 #include "shell/ApplicationSceneManager.h"
+#include "support/JourneyLink.h"
+#include "support/JourneyScroll.h"
 #include "support/JourneyWheel.h"
 
 namespace lexmoor {
@@ -71,7 +74,7 @@ std::vector<int> DailyLevels() {
 void WaitForBoard(Driver& game) {
     const auto ready = [](const Look& look) {
         const bool playing = look.scene.starts_with("Game") && look.scene != "GameComplete";
-        return playing && !look.targets.empty() && !look.cells.empty();
+        return playing && !look.targets.empty() && !(look.cells.empty() && look.cards.empty());
     };
     if (!game.WaitUntil(ready)) throw std::runtime_error("waited in vain for a board on " + game.TakeLook().scene);
     game.Wait(kSettleSeconds);
@@ -83,6 +86,13 @@ void WaitForBoard(Driver& game) {
     }
 }
 
+bool IsWordLeftOut(std::string_view error) {
+    constexpr std::string_view kStraightBoardLeftOut = "没有任何摆放";
+    if (error.find(kStraightBoardLeftOut) != std::string_view::npos) return true;
+    const std::vector<Text>& words = GameInfoHolder::Instance()->currentLevel()->puzzleItems;
+    return GameData::CurrentMode() == Mode::Twist && std::ranges::count(words, ToText(error)) > 0;
+}
+
 const std::vector<PlayableMode>& PlayableModes() {
     const auto levels = [](Mode mode) { return [mode] { return LevelsOf(mode); }; };
     static const std::vector<PlayableMode> modes{
@@ -91,6 +101,11 @@ const std::vector<PlayableMode>& PlayableModes() {
         {Mode::Daily, OpenDaily, SwipeWord, LeaveDaily, DailyLevels},
         {Mode::Connect, JumpTo(Mode::Connect), FindOnWheel, Continue, levels(Mode::Connect), entrance::kConnect},
         {Mode::Cross, JumpTo(Mode::Cross), FindOnWheel, Continue, levels(Mode::Cross), entrance::kCross},
+        {Mode::Twist, JumpTo(Mode::Twist), SwipeSnake, Continue, levels(Mode::Twist), entrance::kTwist},
+        {Mode::Scroll, JumpTo(Mode::Scroll), SwipeWhenInView, Continue, levels(Mode::Scroll), entrance::kScroll},
+        {Mode::Bible, JumpTo(Mode::Bible), SwipeWord, Continue, levels(Mode::Bible), entrance::kBible},
+        {Mode::Puzzle, JumpTo(Mode::Puzzle), SwipeWord, Continue, levels(Mode::Puzzle), entrance::kPuzzle},
+        {Mode::Link, JumpTo(Mode::Link), PairCards, Continue, levels(Mode::Link), entrance::kLink},
     };
     return modes;
 }

@@ -26,6 +26,10 @@ struct PlayableMode {
 /// Until a level's words and letters are on show and have come to rest, and any dialog over them is closed.
 void WaitForBoard(Driver& game);
 
+/// Whether a logged error is a board's report of a word it found no room for, which leaves that word out of the level
+/// and is no fault: the straight boards' text, or a Twist board's bare word of the level in play.
+bool IsWordLeftOut(std::string_view error);
+
 const std::vector<PlayableMode>& PlayableModes();
 const PlayableMode& PlayableModeOf(Mode mode);
 /// Whether the home screen offers the mode to some player of that language, in any theme and test group.
