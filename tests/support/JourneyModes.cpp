@@ -102,7 +102,7 @@ const std::vector<PlayableMode>& PlayableModes() {
         {Mode::Connect, JumpTo(Mode::Connect), FindOnWheel, Continue, levels(Mode::Connect), entrance::kConnect},
         {Mode::Cross, JumpTo(Mode::Cross), FindOnWheel, Continue, levels(Mode::Cross), entrance::kCross},
         {Mode::Twist, JumpTo(Mode::Twist), SwipeSnake, Continue, levels(Mode::Twist), entrance::kTwist},
-        {Mode::Scroll, JumpTo(Mode::Scroll), SwipeWhenInView, Continue, levels(Mode::Scroll), entrance::kScroll},
+        {Mode::Scroll, JumpTo(Mode::Scroll), FindWhatIsInView, Continue, levels(Mode::Scroll), entrance::kScroll},
         {Mode::Bible, JumpTo(Mode::Bible), SwipeWord, Continue, levels(Mode::Bible), entrance::kBible},
         {Mode::Puzzle, JumpTo(Mode::Puzzle), SwipeWord, Continue, levels(Mode::Puzzle), entrance::kPuzzle},
         {Mode::Link, JumpTo(Mode::Link), PairCards, Continue, levels(Mode::Link), entrance::kLink},

@@ -1,5 +1,6 @@
 #include "support/JourneyScroll.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "board/trays/LetterTrayScroll.h"
@@ -30,6 +31,29 @@ void SwipeWhenInView(Driver& game, TextView word) {
         throw std::runtime_error("the word never came into view: " + ToUtf8(word));
     }
     game.Swipe(PixelsOf(game.TakeLook(), points));
+}
+
+void FindWhatIsInView(Driver& game, TextView word) {
+    // A word found in another's place leaves this call to find one more, so that each call finds one.
+    if (OpenWords(game.TakeLook()).empty()) return;
+    std::vector<Point> chosen;
+    const auto choose = [&](const Look& look) {
+        chosen.clear();
+        for (const Text& candidate : OpenWords(look)) {
+            std::vector<Point> points = PlaceOf(candidate);
+            if (!IsInView(look, points)) continue;
+            // The grid rises, so the word whose top is highest leaves the window first; the asked one wins a tie.
+            const auto top = [](const std::vector<Point>& cells) { return std::ranges::min(cells, {}, &Point::y).y; };
+            if (chosen.empty() || top(points) < top(chosen) || (top(points) == top(chosen) && candidate == word)) {
+                chosen = std::move(points);
+            }
+        }
+        return !chosen.empty();
+    };
+    if (!game.WaitUntil(choose, LetterTrayScroll::ScrollTime)) {
+        throw std::runtime_error("no open word came into view, " + ToUtf8(word) + " among them");
+    }
+    game.Swipe(PixelsOf(game.TakeLook(), chosen));
 }
 
 }  // namespace lexmoor

@@ -13,5 +13,8 @@ std::vector<Point> PlaceOf(TextView word);
 bool IsInView(const Look& look, const std::vector<Point>& points);
 /// Waits, at most for one run of the clock, until the word's cells are in the window, and swipes them.
 void SwipeWhenInView(Driver& game, TextView word);
+/// As a player finds them: of the open words in the window, or the first to come into it, the one that will leave it
+/// first; one word a call, while any is open. It serves `WinLevel` as a finder.
+void FindWhatIsInView(Driver& game, TextView word);
 
 }  // namespace lexmoor
