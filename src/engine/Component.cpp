@@ -50,14 +50,10 @@ void Component::CancelCall(std::string_view name) { engine().scheduler().CancelC
 
 void Component::CancelAllCalls() { engine().scheduler().CancelCalls(Life(), std::nullopt); }
 
-bool Component::IsCallPending(std::string_view name) const { return engine().scheduler().HasCall(Life(), name); }
-
 LifeId Component::StartRoutine(Routine routine) {
     if (!node_->IsActiveInTree()) return {};
     return engine().scheduler().StartRoutine(Life(), node_->ActiveSpan(), std::move(routine));
 }
-
-void Component::StopRoutine(LifeId routine) { engine().scheduler().StopRoutines(Life(), routine); }
 
 void Component::StopAllRoutines() { engine().scheduler().StopRoutines(Life(), std::nullopt); }
 

@@ -44,12 +44,10 @@ public:
     }
     void CancelCall(std::string_view name);
     void CancelAllCalls();
-    bool IsCallPending(std::string_view name) const;
 
     /// Runs a routine up to its first wait, then frame by frame. It stops when the node becomes inactive, and does not
     /// start on one that is. The answer is alive while it runs.
     LifeId StartRoutine(Routine routine);
-    void StopRoutine(LifeId routine);
     void StopAllRoutines();
 
     /// Makes tweens that belong to this component: `Animate().ScaleTo(node(), 1, 0.3f).SetEase(Ease::OutBack)`.

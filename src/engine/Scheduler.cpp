@@ -62,10 +62,6 @@ void Scheduler::CancelCalls(LifeId owner, std::optional<std::string_view> name) 
     }
 }
 
-bool Scheduler::HasCall(LifeId owner, std::string_view name) const {
-    return std::ranges::any_of(calls_, [&](const auto& call) { return call->owner == owner && call->name == name; });
-}
-
 void Scheduler::RunDueCalls() {
     std::vector<Call*> due;
     for (const auto& call : calls_) {

@@ -29,7 +29,6 @@ public:
     /// An interval of 0 calls once.
     void AddCall(LifeId owner, std::string_view name, float delay, float interval, std::function<void()> action);
     void CancelCalls(LifeId owner, std::optional<std::string_view> name);
-    bool HasCall(LifeId owner, std::string_view name) const;
     void RunDueCalls();
 
     LifeId StartRoutine(LifeId owner, LifeId span, Routine routine);

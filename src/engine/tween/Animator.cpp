@@ -120,10 +120,6 @@ Tween Animator::FollowWorldPath(Node& node, std::vector<Vec2> points, float seco
     return Follow(owner_, node, kWorldPosition, std::move(points), seconds, shape);
 }
 
-Tween Animator::FollowLocalPath(Node& node, std::vector<Vec2> points, float seconds, PathShape shape) const {
-    return Follow(owner_, node, kLocalPosition, std::move(points), seconds, shape);
-}
-
 Tween Animator::ScaleTo(Node& node, Vec2 scale, float seconds) const {
     return To(owner_, node, kScale, scale, seconds);
 }

@@ -31,7 +31,6 @@ public:
     Tween MoveWorldTo(Node& node, Vec2 position, float seconds) const;
     /// From where the node is, through the points, at an even speed but for the ease.
     Tween FollowWorldPath(Node& node, std::vector<Vec2> points, float seconds, PathShape = PathShape::Straight) const;
-    Tween FollowLocalPath(Node& node, std::vector<Vec2> points, float seconds, PathShape = PathShape::Straight) const;
 
     Tween ScaleTo(Node& node, Vec2 scale, float seconds) const;
     Tween ScaleTo(Node& node, float scale, float seconds) const { return ScaleTo(node, {scale, scale}, seconds); }

@@ -103,11 +103,6 @@ float Tween::Position() const {
     return state ? static_cast<float>(std::clamp(state->elapsed - state->delay, 0.0, state->TotalDuration())) : 0;
 }
 
-float Tween::Duration() const {
-    const auto state = state_.lock();
-    return state ? static_cast<float>(state->duration) : 0;
-}
-
 void Tween::Pause() const {
     With([](TweenState& state) { state.paused = true; });
 }

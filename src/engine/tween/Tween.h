@@ -55,8 +55,6 @@ public:
     bool IsPlaying() const;
     /// Seconds played, the delay left out and every loop counted.
     float Position() const;
-    /// Of one loop.
-    float Duration() const;
     void Pause() const;
     void Play() const;
     /// Jumps to a position, skipping what is left of the delay. Whether it is paused stays as it is.

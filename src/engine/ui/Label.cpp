@@ -95,11 +95,6 @@ Vec2 Label::PreferredSize() const {
     return leastFontSize_ > 0 ? LayOut(style_.size, node().Size().x)->TextSize() : Shown().TextSize();
 }
 
-float Label::ShownFontSize() const {
-    Shown();
-    return cache_.fontSize;
-}
-
 Rect Label::TextRectIn(const Rect& box) const {
     const Vec2 size = ShownIn(box.Size())->TextSize();
     const Vec2 corner = box.At(alignment_) - size * alignment_;

@@ -32,8 +32,6 @@ public:
 
     /// At the full font size; wrapped at the node's width if it wraps.
     Vec2 PreferredSize() const;
-    /// The font size after best fit.
-    float ShownFontSize() const;
     int LineCount() const { return Shown().LineCount(); }
     /// The box round the text, in the node's space.
     Rect TextRect() const { return TextRectIn(node().LocalRect()); }

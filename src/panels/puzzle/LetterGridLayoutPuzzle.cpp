@@ -74,10 +74,6 @@ const WordPuzzle& LetterGridLayoutPuzzle::Level() const {
 
 int LetterGridLayoutPuzzle::Type() const { return Level().type; }
 
-PuzzlePuzzle& LetterGridLayoutPuzzle::ChipAt(const Text& key) const {
-    return dynamic_cast<PuzzlePuzzle&>(*PuzzleDic.at(key));
-}
-
 PuzzlePuzzle& LetterGridLayoutPuzzle::NewChip() {
     auto& chip = PuzzlePool->New<PuzzlePuzzle>();
     chip.node().SetParent(*GroupRoot);

@@ -53,7 +53,6 @@ public:
 private:
     const WordPuzzle& Level() const;
     int Type() const;
-    PuzzlePuzzle& ChipAt(const Text& key) const;
     PuzzlePuzzle& NewChip();
 
     // Building

@@ -40,8 +40,11 @@ void Dot(Node& dot) {
 
 Node& Arrow(Node& parent, std::string_view icon, Vec2 anchor, DictionaryViewController& controller,
             std::string_view handler, void (DictionaryViewController::*tap)()) {
-    Button& button = IconButton(parent, icon, {{anchor.x < 0.5f ? 80.f : -80.f, 0}, kArrowSize, anchor});
-    return button.Bind(Format("DictionaryViewController.{0}", handler), &controller, tap).node();
+    // The HUD's see-through disc turns grey on a card, too pale behind a white arrow: this one is filled.
+    Node& disc = Box(parent, std::string(icon), {{anchor.x < 0.5f ? 80.f : -80.f, 0}, kArrowSize, anchor});
+    Shape(disc, {{}, kArrowSize}, skin::kAccent);
+    Sprite(disc, icon, {{}, kArrowSize * 0.62f});
+    return MakeButton(disc).Bind(Format("DictionaryViewController.{0}", handler), &controller, tap).node();
 }
 
 void BuildMainDictionary(MainScene& scene) {

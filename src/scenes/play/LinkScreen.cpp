@@ -24,7 +24,6 @@ namespace {
 /// Less than the least row pitch, so that the rows never touch.
 constexpr Vec2 kCardSize{430, 150};
 constexpr float kCardFontSize = 54;
-constexpr float kLeastFontSize = 30;
 constexpr Vec2 kEyeletSize{44, 44};
 /// Above and below the columns.
 constexpr float kColumnsInset = 40;
@@ -56,7 +55,7 @@ void BuildLinkCard(Node& node) {
     card.frame = &kit::Sheet(*card.face, "Frame", Insets::All(-6)).Add<Image>(nullptr, skin::kInk).SetBorderScale(0.6f);
     card.textRt = &kit::Sheet(*card.face, "Word");
     card.wordText =
-        &card.textRt->Add<Label>(u"", kCardFontSize).SetWeight(FontWeight::Black).SetBestFit(kLeastFontSize);
+        &card.textRt->Add<Label>(u"", kCardFontSize).SetWeight(FontWeight::Black).SetBestFit(skin::kLeastFontSize);
     card.wordText->SetShadow(skin::kShadow.WithAlpha(0.25f), {0, -2}, 3);
     card.highlight = &kit::Box(*card.face, "Eyelet", {.size = kEyeletSize}).Add<Image>();
     card.completePS = &node.AddChild("Sparks").Add<ParticleSystem>(FoundSparks());

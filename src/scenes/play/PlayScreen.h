@@ -4,7 +4,7 @@
 #include "scenes/MainScene.h"
 
 // The pieces of every play screen. A builder adds, in this order: the screen, its game panel, its board, its word
-// panel, and last its view, which has to start after the board. See StraightScreens.cpp.
+// panel, and last its view, which has to start after the board. See StraightScreens.h.
 
 namespace lexmoor {
 

@@ -14,6 +14,7 @@
 #include "scenes/kit/Skin.h"
 #include "scenes/play/Board.h"
 #include "scenes/play/PlayScreen.h"
+#include "scenes/play/StraightScreens.h"
 #include "scenes/play/WordPanel.h"
 
 namespace lexmoor {
@@ -135,13 +136,6 @@ LetterGridLayoutPuzzle& AddClueBoard(Node& gamePanel) {
 
 }  // namespace
 
-void BuildPuzzleScreen(MainScene& scene) {
-    Node& screen = AddPlayScreen<Mode::Puzzle>(scene);
-    Node& gamePanel = AddGamePanel(screen);
-    const BoardNodes board = AddStraightBoard(gamePanel, Mode::Puzzle, AddFanEffect(screen));
-    const PlayNodes nodes{gamePanel, board.frame, &board.letterArea, AddClueBoard(gamePanel)};
-    StackGridScreen(nodes, Mode::Puzzle);
-    AddPlayView<PlayGameViewPuzzle>(screen, nodes);
-}
+void BuildPuzzleScreen(MainScene& scene) { BuildStraightScreen<Mode::Puzzle>(scene, AddClueBoard); }
 
 }  // namespace lexmoor

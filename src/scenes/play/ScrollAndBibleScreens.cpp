@@ -11,6 +11,7 @@
 #include "scenes/kit/Pieces.h"
 #include "scenes/play/Board.h"
 #include "scenes/play/PlayScreen.h"
+#include "scenes/play/StraightScreens.h"
 #include "scenes/play/WordPanel.h"
 
 namespace lexmoor {
@@ -69,13 +70,6 @@ void BuildScrollScreen(MainScene& scene) {
     AddPlayView<PlayGameViewScroll>(screen, nodes);
 }
 
-void BuildBibleScreen(MainScene& scene) {
-    Node& screen = AddPlayScreen<Mode::Bible>(scene);
-    Node& gamePanel = AddGamePanel(screen);
-    const BoardNodes board = AddStraightBoard(gamePanel, Mode::Bible, AddFanEffect(screen));
-    const PlayNodes nodes{gamePanel, board.frame, &board.letterArea, AddPassagePanel(gamePanel)};
-    StackGridScreen(nodes, Mode::Bible);
-    AddPlayView<PlayGameViewBible>(screen, nodes);
-}
+void BuildBibleScreen(MainScene& scene) { BuildStraightScreen<Mode::Bible>(scene, AddPassagePanel); }
 
 }  // namespace lexmoor

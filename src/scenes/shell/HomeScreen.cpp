@@ -23,7 +23,7 @@ constexpr float kCardRowY = -385;
 constexpr Vec2 kCardSize{244, 244};
 constexpr float kCardGap = 20;
 constexpr kit::Spot kCardIconSpot{{0, 36}, {144, 144}};
-constexpr kit::Spot kCardNameSpot{{0, -68}, {228, 72}};
+constexpr kit::Spot kCardNameSpot{{0, -68}, {212, 72}};
 
 /// How a mode's entrance looks.
 struct Door {
