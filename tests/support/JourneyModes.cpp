@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "data/GameData.h"
-#include "data/GameInfoHolder.h"
 #include "data/LevelData.h"
 #include "screens/daily/Calendar.h"
 #include "screens/daily/DailyDraw.h"
@@ -89,8 +88,11 @@ void WaitForBoard(Driver& game) {
 bool IsWordLeftOut(std::string_view error) {
     constexpr std::string_view kStraightBoardLeftOut = "没有任何摆放";
     if (error.find(kStraightBoardLeftOut) != std::string_view::npos) return true;
-    const std::vector<Text>& words = GameInfoHolder::Instance()->currentLevel()->puzzleItems;
-    return GameData::CurrentMode() == Mode::Twist && std::ranges::count(words, ToText(error)) > 0;
+    if (GameData::CurrentMode() != Mode::Twist) return false;
+    // The board of the level in play, or of the next, which leaving a won level lays out.
+    const Text word = ToText(error);
+    return std::ranges::any_of(LevelData::Instance()->allLevelsData,
+                               [&](const LevelRef& level) { return std::ranges::count(level->puzzleItems, word) > 0; });
 }
 
 const std::vector<PlayableMode>& PlayableModes() {

@@ -27,7 +27,7 @@ struct PlayableMode {
 void WaitForBoard(Driver& game);
 
 /// Whether a logged error is a board's report of a word it found no room for, which leaves that word out of the level
-/// and is no fault: the straight boards' text, or a Twist board's bare word of the level in play.
+/// and is no fault: the straight boards' text, or a Twist board's bare word, which is one of its levels' words.
 bool IsWordLeftOut(std::string_view error);
 
 const std::vector<PlayableMode>& PlayableModes();
