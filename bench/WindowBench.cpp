@@ -226,15 +226,18 @@ void FirstFrame(benchmark::State& state) {
 }
 BENCHMARK(FirstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// From the start of the frame in which the loading bar fills, and lets its scene go, to the end of the first frame
-/// drawn of the home screen, in the game's own loop.
+/// From the start of the frame in which the loading bar fills, a frame before it lets its scene go, to the end of the
+/// first frame drawn of the home screen, in the game's own loop.
 void HomeAfterTheLoadingBar(benchmark::State& state) {
     const auto run = [] {
         const NewGame player;
         WindowedGame game(player.options, StartGame);
         RunUntil(game, [] { return GameConfig::Instance() != nullptr; });
+        const auto filling = [] {
+            return GameConfig::Instance() && GameConfig::Instance()->jinduBar->FillAmount() < 1;
+        };
         auto barFull = Stopwatch::now();
-        for (; GameConfig::Instance(); game.Rest()) {
+        for (; filling(); game.Rest()) {
             barFull = Stopwatch::now();
             if (!game.Turn()) throw std::runtime_error("the game quit");
         }

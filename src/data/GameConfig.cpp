@@ -134,9 +134,12 @@ Routine GameConfig::FillBar() {
 }
 
 Routine GameConfig::Release(bool withAd) {
-    jinduBar->SetFillAmount(1);
-    engine().AllowSceneActivation();
+    if (std::exchange(released_, true)) co_return;
     ShareEvent::OnOpenAdLoaded.Remove(this);
+    // The full bar is drawn once before the main scene takes its place.
+    jinduBar->SetFillAmount(1);
+    AWAIT(Wait::NextFrame());
+    engine().AllowSceneActivation();
     AWAIT(Wait::EndOfFrame());
     if (withAd) ADClient::ShowOpenAd();
 }

@@ -52,6 +52,7 @@ private:
     bool showOpenAd_ = false;
     bool openAdLoaded_ = false;
     bool sceneReady_ = false;
+    bool released_ = false;
 
     static inline const ResetEachRun reset_{config, Ready, IsInstallPlay, IsShowTestBtn};
 };

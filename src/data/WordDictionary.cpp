@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <future>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "data/DecryptLevelDataTool.h"
 #include "data/GameData.h"
@@ -15,10 +18,16 @@ namespace lexmoor {
 namespace {
 
 WordMeanings ReadMeanings(const Resources* resources, std::stop_token stop) {
-    const std::string json = DecryptLevelDataTool::UnzipFile(*resources, "Data/word_meanings");
+    std::string json = DecryptLevelDataTool::UnzipFile(*resources, "Data/word_meanings");
     std::optional<WordMeanings> meanings = ParseMeanings(json, stop);
     if (!meanings && !json.empty() && !stop.stop_requested()) LogError("The word meanings are malformed");
-    return std::move(meanings).value_or(WordMeanings());
+    WordMeanings table = std::move(meanings).value_or(WordMeanings());
+    std::string().swap(json);
+#ifdef __GLIBC__
+    // Reading took several times what the table keeps: the allocator gives the rest back rather than hold it.
+    malloc_trim(0);
+#endif
+    return table;
 }
 
 }  // namespace

@@ -122,8 +122,10 @@ TEST(MeaningsFormat, NumbersMeaningsAndKeepsTheFirstOfARepeatedWord) {
                                  {"MeaningList":["c"],"PartOfSpeech":"verb"}],"Word":"cat"},
         {"Word":"cat"},{"Word":"dog"}]})");
     ASSERT_TRUE(meanings);
-    EXPECT_EQ(meanings->at(u"cat").Description(), u"1.(noun) a {0}\n\n2.(noun) b\n\n3.(verb) c\n\n");
-    EXPECT_EQ(meanings->at(u"dog").Description(), u"");
+    EXPECT_EQ(meanings->Description(u"cat"), u"1.(noun) a {0}\n\n2.(noun) b\n\n3.(verb) c\n\n");
+    EXPECT_EQ(meanings->Description(u"dog"), u"");
+    EXPECT_EQ(meanings->size(), 2);
+    EXPECT_FALSE(meanings->Description(u"ca") || meanings->Description(u"cats") || meanings->Description(u"Cat"));
     EXPECT_FALSE(ParseMeanings(R"({"meaningItems":[{"Word":"ca)"));
 }
 

@@ -96,7 +96,7 @@ TEST_F(Language, FoundBonusWordsLastUntilTheNextLevel) {
     screen.Add<AccessWordDictionary>();
     EXPECT_THAT(dictionary.playerDiscoveredBonusWord, testing::ElementsAre(u"CAT", u"DOG"));
     EXPECT_FALSE(dictionary.isNewMatchWord(u"DOG"));
-    EXPECT_TRUE(dictionary.AllWordDictionary().contains(u"dog"));
+    EXPECT_TRUE(dictionary.AllWordDictionary().Contains(u"dog"));
 
     bus().onBeforeGotoNextLevel();
     screen.Reactivate();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "data/GameConfig.h"
 #include "data/LevelData.h"
+#include "engine/ui/Image.h"
 #include "support/Journey.h"
 #include "support/JourneyPlay.h"
 
@@ -27,6 +29,19 @@ TEST_F(HomeJourney, ANewPlayerArrivesToMusicAsksALockAndQuits) {
 
     game().Back();
     EXPECT_TRUE(game().TakeLook().quit);
+}
+
+TEST_F(HomeJourney, TheLoadingBarIsDrawnFullBeforeHomeAppears) {
+    // The fill at the end of the last frame that still shows the loading screen, which is the last one drawn.
+    float lastShown = 0;
+    int framesFull = 0;
+    for (int frame = 0; frame < 30 * Driver::kFramesPerSecond && game().TakeLook().scene == "Loading"; ++frame) {
+        if (const GameConfig* loader = GameConfig::Instance()) lastShown = loader->jinduBar->FillAmount();
+        framesFull += lastShown == 1;
+        game().Wait(1.0 / Driver::kFramesPerSecond);
+    }
+    EXPECT_EQ(lastShown, 1);
+    EXPECT_LE(framesFull, 2);
 }
 
 TEST_F(HomeJourney, ATapTooSoonAfterComingHomeLeavesPlayAlive) {

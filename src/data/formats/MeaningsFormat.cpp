@@ -10,9 +10,9 @@ constexpr std::string_view kGroups = "PartOfSpeechMeanings";
 
 struct MeaningsReader : JsonStream {
     std::stop_token stop;
-    std::vector<std::pair<Text, partOfSpeechMeanings>> entries;
+    std::vector<std::pair<Text, std::vector<PartOfSpeechMeaningItem>>> entries;
 
-    std::vector<PartOfSpeechMeaningItem>& Groups() { return entries.back().second.PartOfSpeechMeanings; }
+    std::vector<PartOfSpeechMeaningItem>& Groups() { return entries.back().second; }
 
     void OnObject() override {
         if (stop.stop_requested()) GiveUp();
@@ -38,8 +38,9 @@ std::optional<WordMeanings> ParseMeanings(std::string_view json, std::stop_token
     reader.stop = std::move(stop);
     if (!reader.Read(json)) return std::nullopt;
 
-    WordMeanings meanings(reader.entries.size());
-    for (auto& [word, entry] : reader.entries) meanings.try_emplace(std::move(word), std::move(entry));
+    WordMeanings meanings;
+    for (const auto& [word, groups] : reader.entries) meanings.Add(word, groups);
+    meanings.Seal();
     return meanings;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@
 
 namespace lexmoor {
 
-/// Makes no sound, and remembers what it was asked to play. A clip that does not loop counts as a second long.
+/// Makes no sound, and remembers what it was asked to play. A clip that does not loop counts as a second long. What
+/// has been taken and can no longer be heard is forgotten, so that a long game keeps only what still sounds.
 class RecordingAudio : public Audio {
 public:
     struct Playing {
@@ -27,19 +29,21 @@ public:
     void SetPaused(bool paused) override { paused_ = paused; }
 
     bool IsPaused() const { return paused_; }
-    /// Everything that was started, oldest first.
-    const std::vector<Playing>& History() const { return history_; }
-    /// The names of the clips that were started since the last call.
+    /// The names of the clips that were started since the last call, oldest first.
     std::vector<std::string> TakeStarted();
-    /// The names of the clips that would be heard now.
+    /// The names of the clips that would be heard now, oldest first.
     std::vector<std::string> Sounding() const;
+    /// How many clips it still remembers.
+    size_t Remembered() const { return voices_.size(); }
 
 private:
     bool Sounds(const Playing& playing) const;
 
     const Clock& clock_;
-    std::vector<Playing> history_;  ///< A voice is its position here plus one.
-    size_t taken_ = 0;
+    std::map<Voice, Playing> voices_;
+    Voice last_ = 0;
+    /// The newest voice that `TakeStarted` has handed out.
+    Voice taken_ = 0;
     bool paused_ = false;
 };
 

@@ -34,8 +34,7 @@ void BonusDictionaryViewController::CheckDetailForWord(const Text& word) {
 
 void BonusDictionaryDetailViewController::OnOpen() {
     WordText->SetText(checkingWord);
-    const partOfSpeechMeanings* meanings = MeaningsOf(checkingWord);
-    wordDetailText->SetText(meanings ? meanings->Description() : NoMeaningText());
+    wordDetailText->SetText(MeaningsOf(checkingWord).value_or(NoMeaningText()));
 }
 
 }  // namespace lexmoor

@@ -17,18 +17,16 @@ constexpr float kMeaningDelaySeconds = 0.1f;
 
 }  // namespace
 
-const partOfSpeechMeanings* MeaningsOf(TextView word) {
-    const WordMeanings& meanings = WordDictionary::Instance()->AllWordDictionary();
-    const auto found = meanings.find(ToLower(word));
-    return found == meanings.end() ? nullptr : &found->second;
+std::optional<Text> MeaningsOf(TextView word) {
+    return WordDictionary::Instance()->AllWordDictionary().Description(ToLower(word));
 }
 
 Text NoMeaningText() { return u"Sorry,there was a unknown problem.Please try again later."; }
 
 Text WordMeaningText(TextView word) {
-    const partOfSpeechMeanings* meanings = MeaningsOf(word);
+    const std::optional<Text> meanings = MeaningsOf(word);
     if (!meanings) return u"\n\n" + NoMeaningText();
-    return u"\n\n<size=70>" + ToLower(word) + u"</size>\n\n" + meanings->Description();
+    return u"\n\n<size=70>" + ToLower(word) + u"</size>\n\n" + *meanings;
 }
 
 void DictionaryViewController::OnStart() {

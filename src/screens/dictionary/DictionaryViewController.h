@@ -13,8 +13,8 @@ class Image;
 class Label;
 class UIScrollView;
 
-/// A word's entry in the meaning dictionary, in any casing, or null.
-const partOfSpeechMeanings* MeaningsOf(TextView word);
+/// A word's numbered meanings in the meaning dictionary, in any casing, or nothing when it is not listed.
+std::optional<Text> MeaningsOf(TextView word);
 /// What a dictionary popup says of a word: the word and its numbered meanings, or an apology when it has none.
 Text WordMeaningText(TextView word);
 /// The apology alone.
