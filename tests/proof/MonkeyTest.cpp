@@ -103,7 +103,8 @@ protected:
 
 TEST_P(Monkey, LeavesAPlayableGame) {
     const int inputs = ProofScale("LEXMOOR_MONKEY_INPUTS", 1500);
-    std::map<Mode, int> unlocked;
+    // Progress is kept for each language apart, so a change of language starts another count.
+    std::map<std::pair<std::string, Mode>, int> unlocked;
     std::string last;
     std::map<std::string, int> scenes;
     for (int input = 0; input < inputs; ++input) {
@@ -115,8 +116,9 @@ TEST_P(Monkey, LeavesAPlayableGame) {
         ASSERT_GE(look.coins, 0);
         for (const Mode mode : kAllModes) {
             const int level = GameData::UnlockLevelMode(mode);
-            ASSERT_GE(level, unlocked[mode]) << ModeName(mode);
-            unlocked[mode] = level;
+            int& before = unlocked[{look.language, mode}];
+            ASSERT_GE(level, before) << ModeName(mode) << " in " << look.language;
+            before = level;
         }
     }
 
