@@ -121,9 +121,9 @@ const bool kAdded = [] {
             });
         }
     }
-    // The languages whose labels run longest, or whose scripts stand tallest or run right to left.
-    for (const LanguageType language : {LanguageType::DE, LanguageType::FI, LanguageType::HU, LanguageType::RU,
-                                        LanguageType::AR, LanguageType::HI, LanguageType::TH, LanguageType::JP}) {
+    // Every other language, since labels run longer in some and scripts stand taller or run right to left in others.
+    for (int number = 1; number < kLanguageCount; ++number) {
+        const auto language = static_cast<LanguageType>(number);
         for (const auto& [name, script] : {std::pair{"settings", &SettingsAtHome}, std::pair{"free-coins", &FreeCoins},
                                            std::pair{"rate", &Rating}}) {
             Page(Format("dialogs/{0}-{1}", name, LanguageCode(language)), [language, script = script](Shoot& shoot) {

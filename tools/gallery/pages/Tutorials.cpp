@@ -119,9 +119,9 @@ const bool kPages = [] {
         game.Wait(4);
         shoot.Shot();
     });
-    // The languages whose tips run longest, or whose scripts stand tallest, run right to left or have no spaces.
-    for (const LanguageType language : {LanguageType::DE, LanguageType::FI, LanguageType::RU, LanguageType::AR,
-                                        LanguageType::HI, LanguageType::TH, LanguageType::JP}) {
+    // Every other language: tips run longer in some, and scripts stand taller, run right to left or have no spaces.
+    for (int number = 1; number < kLanguageCount; ++number) {
+        const auto language = static_cast<LanguageType>(number);
         const std::pair<const char*, Page::Script> tips[] = {
             {"first-normal", [](Shoot& shoot) { FirstLevel(shoot, Mode::Normal); }}, {"hidden-word", HiddenWord}};
         for (const auto& [name, script] : tips) {
