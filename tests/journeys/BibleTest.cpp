@@ -15,12 +15,11 @@
 namespace lexmoor {
 namespace {
 
+using namespace toolbar;
+
 using testing::Contains;
 using testing::HasSubstr;
 
-constexpr auto kHint = "UIViewController.TakeTheHint";
-constexpr auto kFan = "UIViewController.TakeTheFan";
-constexpr auto kShuffle = "UIViewController.ShuffleWord";
 constexpr double kUntilAllHasLanded = 4;
 
 LetterGridLayoutBible& Panel() { return dynamic_cast<LetterGridLayoutBible&>(*LetterGridLayout::Instance()); }

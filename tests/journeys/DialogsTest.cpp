@@ -385,7 +385,7 @@ TEST_F(Dialogs, FreeCoinsAreOfferedOnlyWithAVideoAndAVideoThatCannotStartClosesT
     OpenLevel(game(), Mode::Normal, 12);
     GameData::SpendCoin(GameData::CoinBalance());
     game().Wait(3);
-    TapWhenReady(game(), "UIViewController.TakeTheHint");
+    TapWhenReady(game(), toolbar::kHint);
     game().Wait(kPopupSeconds);
     EXPECT_THAT(Popups(), IsEmpty()) << "there is no video to offer";
 
@@ -406,7 +406,7 @@ TEST_F(FreeCoins, ARefusedHintOffersCoinsForAVideo) {
     OpenLevel(game(), Mode::Normal, 12);
     GameData::SpendCoin(GameData::CoinBalance());
     game().Wait(3);
-    TapWhenReady(game(), "UIViewController.TakeTheHint");
+    TapWhenReady(game(), toolbar::kHint);
     game().Wait(kPopupSeconds);
     EXPECT_THAT(Popups(), ElementsAre("RewardVideoFreeCoinView"));
     EXPECT_TRUE(game().TakeLook().Shows(u"Get 25 coins free"));
@@ -421,7 +421,7 @@ TEST_F(FreeCoins, ARefusedHintOffersCoinsForAVideo) {
     // The same panel again, from the fan.
     GameData::SpendCoin(GameData::CoinBalance());
     game().Wait(3);
-    TapWhenReady(game(), "UIViewController.TakeTheFan");
+    TapWhenReady(game(), toolbar::kFan);
     game().Wait(kPopupSeconds);
     game().Tap("RewardVideoFreeCoinView.close");
     game().Wait(kPopupSeconds);

@@ -113,7 +113,7 @@ TEST_F(Link, APlayerJoinsThePairsThroughAMistakeAShuffleAHintAndARestart) {
               LinesControllerLink::ColorOf(leftCard.Index));
 
     const std::string orderBefore = prefs().GetString(GameData::LinkOrderSaveKey());
-    game().Tap("UIViewController.ShuffleWord");
+    game().Tap(toolbar::kShuffle);
     game().Wait(0.1);
     EXPECT_GT(GameController::io, 0);
     EXPECT_EQ(Ropes(), 0u);
@@ -125,7 +125,7 @@ TEST_F(Link, APlayerJoinsThePairsThroughAMistakeAShuffleAHintAndARestart) {
     EXPECT_TRUE(LinkOrder::Read(orderAfter, static_cast<int>(pairs)));
 
     const int coins = game().TakeLook().coins;
-    game().Tap("UIViewController.TakeTheHint");
+    game().Tap(toolbar::kHint);
     game().Wait(kSettle);
     look = game().TakeLook();
     EXPECT_THAT(look.found, SizeIs(2));
@@ -209,7 +209,7 @@ TEST_F(Link, LeavingDuringAShuffleOrAPulseLeavesTheBoardFree) {
     Open();
     const Look look = game().TakeLook();
     const std::pair<const char*, std::function<void()>> movers[] = {
-        {"a shuffle", [&] { game().Tap("UIViewController.ShuffleWord"); }},
+        {"a shuffle", [&] { game().Tap(toolbar::kShuffle); }},
         {"a pair's pulse", [&] { PairCards(game(), look.targets[0]); }}};
     for (const auto& [name, startMoving] : movers) {
         SCOPED_TRACE(name);
@@ -221,7 +221,7 @@ TEST_F(Link, LeavingDuringAShuffleOrAPulseLeavesTheBoardFree) {
         Return();
     }
     EXPECT_EQ(Ropes(), 1u) << "the pair that was pulsing is joined on return";
-    game().Tap("UIViewController.TakeTheHint");
+    game().Tap(toolbar::kHint);
     game().Wait(kSettle);
     EXPECT_THAT(game().TakeLook().found, SizeIs(2));
 }
@@ -264,7 +264,7 @@ TEST_F(Link, TheFirstLevelTeachesOnePairAtATime) {
     const auto* cards = dynamic_cast<LetterGridLayoutLink*>(LetterGridLayout::Instance());
     const Vec2 before = cards->GetWordCard(0, true)->node().WorldPosition();
     for (int tries = 0; tries < 5 && cards->GetWordCard(0, true)->node().WorldPosition() == before; ++tries) {
-        game().Tap("UIViewController.ShuffleWord");
+        game().Tap(toolbar::kShuffle);
         game().Wait(2 * kSettle);
     }
     ASSERT_NE(cards->GetWordCard(0, true)->node().WorldPosition(), before);

@@ -15,11 +15,10 @@
 namespace lexmoor {
 namespace {
 
+using namespace toolbar;
+
 using testing::Contains;
 
-constexpr auto kHint = "UIViewController.TakeTheHint";
-constexpr auto kFan = "UIViewController.TakeTheFan";
-constexpr auto kShuffle = "UIViewController.ShuffleWord";
 constexpr double kUntilAllHasLanded = 4;
 
 LetterGridLayout& Panel() { return *LetterGridLayout::Instance(); }

@@ -14,9 +14,10 @@
 namespace lexmoor {
 namespace {
 
+using namespace toolbar;
+
 using testing::ElementsAreArray;
 
-constexpr auto kHint = "UIViewController.TakeTheHint";
 constexpr double kUntilAllHasLanded = 4;
 
 LetterGridLayoutPuzzle& Board() { return dynamic_cast<LetterGridLayoutPuzzle&>(*LetterGridLayout::Instance()); }

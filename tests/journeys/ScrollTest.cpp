@@ -15,9 +15,8 @@
 namespace lexmoor {
 namespace {
 
-constexpr auto kHint = "UIViewController.TakeTheHint";
-constexpr auto kFan = "UIViewController.TakeTheFan";
-constexpr auto kShuffle = "UIViewController.ShuffleWord";
+using namespace toolbar;
+
 constexpr auto kRetry = "CompleteGameView.OnReplayBtnClick";
 constexpr auto kVideo = "CompleteGameView.OnRewardBtnClick";
 constexpr double kUntilAllHasLanded = 4;

@@ -62,14 +62,14 @@ protected:
     void PlayLevel() {
         const std::string guide = AwaitGuide();
         if (guide == guide::kFirstEnterGame1) FollowWordSteps();
-        if (guide == guide::kShuffle) game().Tap("UIViewController.ShuffleWord");
+        if (guide == guide::kShuffle) game().Tap(toolbar::kShuffle);
         if (guide == guide::kHint) {
             EXPECT_EQ(GameData::FreeHint(), freeHints + 1);
-            game().Tap("UIViewController.TakeTheHint");
+            game().Tap(toolbar::kHint);
         }
         if (guide == guide::kFan) {
             EXPECT_EQ(GameData::FreeFan(), freeFans + 1);
-            game().Tap("UIViewController.TakeTheFan");
+            game().Tap(toolbar::kFan);
         }
         if (guide == guide::kHideMode) FollowHiddenWordSteps();
         game().Wait(kFlight);

@@ -27,14 +27,13 @@
 namespace lexmoor {
 namespace {
 
+using namespace toolbar;
+
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr auto kHint = "UIViewController.TakeTheHint";
-constexpr auto kFan = "UIViewController.TakeTheFan";
-constexpr auto kShuffle = "UIViewController.ShuffleWord";
 constexpr int kLevel = 12;
 
 /// The cells where a hinted word begins.

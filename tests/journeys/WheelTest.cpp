@@ -15,7 +15,8 @@
 namespace lexmoor {
 namespace {
 
-constexpr auto kHint = "UIViewController.TakeTheHint";
+using namespace toolbar;
+
 constexpr double kUntilAllHasLanded = 4;
 
 bool HasDoubleLetter(TextView word) {

@@ -128,7 +128,7 @@ TEST_P(Monkey, LeavesAPlayableGame) {
         ReachHome(Restart(std::chrono::hours(1)));
         WaitPastAds("HomeViewManager.Play", static_cast<int>(Mode::Normal));
         game().Tap("HomeViewManager.Play", static_cast<int>(Mode::Normal));
-        WaitPastAds("UIViewController.ShuffleWord");
+        WaitPastAds(toolbar::kShuffle);
         WaitForBoard(game());
         WinLevel(game(), PlayableModeOf(GameData::CurrentMode()).find);
     } catch (const std::exception& error) {

@@ -7,6 +7,13 @@
 
 namespace lexmoor {
 
+/// The toolbar's buttons, by the handlers that `look` names them after.
+namespace toolbar {
+inline constexpr std::string_view kHint = "UIViewController.TakeTheHint";
+inline constexpr std::string_view kFan = "UIViewController.TakeTheFan";
+inline constexpr std::string_view kShuffle = "UIViewController.ShuffleWord";
+}  // namespace toolbar
+
 /// Until the screen with that `SceneType` name is on show and can be left again.
 void WaitForScene(Driver& game, std::string_view scene);
 /// Until a tap would reach that button, and it has stopped moving.

@@ -18,11 +18,11 @@ const Page kLines("board/lines", [](Shoot& shoot) {
     FindNearlyAll(game);
     shoot.Shot("1-found");
     game.Wait(4);
-    game.Tap("UIViewController.TakeTheFan");
+    game.Tap(toolbar::kFan);
     game.Wait(1.3);
     shoot.Shot("2-fan");
     game.Wait(2);
-    game.Tap("UIViewController.ShuffleWord");
+    game.Tap(toolbar::kShuffle);
     game.Wait(0.4);
     shoot.Shot("3-turning");
     game.Wait(1);

@@ -67,7 +67,7 @@ void FreeCoins(Shoot& shoot) {
     OpenLevel(shoot.game(), Mode::Normal, 12);
     GameData::SpendCoin(GameData::CoinBalance());
     shoot.game().Wait(3);
-    TapWhenReady(shoot.game(), "UIViewController.TakeTheHint");
+    TapWhenReady(shoot.game(), toolbar::kHint);
     Settle(shoot);
 }
 

@@ -16,7 +16,7 @@ void ShootMidDrag(Shoot& shoot) {
     const std::vector<Text> words = game.TakeLook().targets;
     PairCards(game, words[0]);
     game.Wait(kSettle);
-    game.Tap("UIViewController.TakeTheHint");
+    game.Tap(toolbar::kHint);
     game.Wait(kSettle);
 
     const Look look = game.TakeLook();
@@ -51,7 +51,7 @@ const Page kShuffle("link-effects/shuffle", [](Shoot& shoot) {
     OpenLevel(game, Mode::Link, 204);
     PairCards(game, game.TakeLook().targets[0]);
     game.Wait(kSettle);
-    game.Tap("UIViewController.ShuffleWord");
+    game.Tap(toolbar::kShuffle);
     game.Wait(0.25);
     shoot.Shot("1-out");
     game.Wait(0.3);

@@ -7,7 +7,7 @@
 namespace lexmoor {
 namespace {
 
-constexpr const char* kHint = "UIViewController.TakeTheHint";
+using namespace toolbar;
 
 /// A level with one word found and one hinted.
 void FindOneAndHint(Driver& game, Mode mode, int order, const WordFinder& find) {

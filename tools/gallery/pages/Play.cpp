@@ -18,8 +18,8 @@ void AddMidSwipePage(const std::string& name, Mode mode, int level, Vec2 size) {
         SwipeWord(game, words[0]);
         if (words.size() > 4) SwipeWord(game, words[1]);
         if (const auto bonus = FindBonusWord(game.TakeLook()); !bonus.empty()) game.Swipe(bonus);
-        game.Tap("UIViewController.TakeTheHint");
-        game.Tap("UIViewController.TakeTheFan");
+        game.Tap(toolbar::kHint);
+        game.Tap(toolbar::kFan);
         game.Wait(4);
 
         const std::vector<Vec2> swipe = StraightSwipeFor(game.TakeLook(), words.back());
@@ -66,12 +66,12 @@ const Page kEffects("play-effects/hide", [](Shoot& shoot) {
         game.Wait(seconds);
         shoot.Shot(detail);
     };
-    game.Tap("UIViewController.TakeTheHint");
+    game.Tap(toolbar::kHint);
     shotAfter(0.2, "1-hint");
-    game.Tap("UIViewController.TakeTheFan");
+    game.Tap(toolbar::kFan);
     shotAfter(0.9, "2-fan");
     game.Wait(3);
-    game.Tap("UIViewController.ShuffleWord");
+    game.Tap(toolbar::kShuffle);
     shotAfter(0.4, "3-shuffle");
     game.Wait(1);
 

@@ -25,7 +25,7 @@ void AddBoardPage(const std::string& name, int level, Vec2 size, int theme = 1) 
         OpenLevel(game, Mode::Puzzle, level);
         const std::vector<Text> words = game.TakeLook().targets;
         SwipeWord(game, words[0]);
-        game.Tap("UIViewController.TakeTheHint");
+        game.Tap(toolbar::kHint);
         game.Wait(3);
         shoot.Shot();
         SwipeWord(game, words.back());

@@ -13,10 +13,10 @@ void AddMidLevelPage(const std::string& name, int level, Vec2 size, bool turned 
         const std::vector<Text> words = game.TakeLook().targets;
         SwipeSnake(game, words[0]);
         if (words.size() > 4) SwipeSnake(game, words[1]);
-        game.Tap("UIViewController.TakeTheHint");
-        game.Tap("UIViewController.TakeTheFan");
+        game.Tap(toolbar::kHint);
+        game.Tap(toolbar::kFan);
         game.Wait(4);
-        if (turned) game.Tap("UIViewController.ShuffleWord");
+        if (turned) game.Tap(toolbar::kShuffle);
         game.Wait(2);
 
         const std::vector<Vec2> swipe = SnakeSwipeFor(game.TakeLook(), words.back());

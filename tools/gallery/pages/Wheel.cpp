@@ -30,7 +30,7 @@ void ShootMidSwipe(Shoot& shoot) {
     Driver& game = shoot.game();
     const std::vector<Text> words = game.TakeLook().targets;
     FindOnWheel(game, words.front());
-    game.Tap("UIViewController.TakeTheHint");
+    game.Tap(toolbar::kHint);
     game.Wait(2);
 
     std::vector<Vec2> swipe = WheelSwipeFor(game.TakeLook(), words.back());
@@ -70,10 +70,10 @@ const Page kEffects("wheel-effects/connect", [](Shoot& shoot) {
         game.Wait(seconds);
         shoot.Shot(detail);
     };
-    game.Tap("UIViewController.ShuffleWord");
+    game.Tap(toolbar::kShuffle);
     shotAfter(0.12, "1-shuffle");
     game.Wait(1);
-    game.Tap("UIViewController.TakeTheHint");
+    game.Tap(toolbar::kHint);
     shotAfter(0.15, "2-hint");
     FindOnWheel(game, game.TakeLook().targets.back());
     shotAfter(0.15, "3-flight");
