@@ -40,6 +40,14 @@ std::vector<std::string> BoardState() {
     return state;
 }
 
+std::vector<std::string> GreyCells(const Look& look) {
+    std::vector<std::string> grey;
+    for (const Look::Cell& cell : look.cells) {
+        if (cell.grey) grey.push_back(Format("{0},{1}", *cell.col, *cell.row));
+    }
+    return grey;
+}
+
 class PuzzleJourney : public Journey {
 protected:
     void Reopen() {
@@ -67,8 +75,10 @@ TEST_P(EachClueBoard, IsWonAfterAHintAFindAndARestart) {
     ASSERT_GE(words.size(), 2u);
     SwipeWord(game(), words.back());
     game().Tap(kHint);
+    game().Tap(kFan);
     game().Wait(kUntilAllHasLanded);
     const std::vector<std::string> before = BoardState();
+    const std::vector<std::string> blown = GreyCells(game().TakeLook());
     ASSERT_THAT(before, testing::Contains(testing::EndsWith(" hinted")));
     ASSERT_THAT(before, testing::Contains(testing::EndsWith(" found")));
     if (GetParam().type == 7 || GetParam().type == 10) {
@@ -77,6 +87,7 @@ TEST_P(EachClueBoard, IsWonAfterAHintAFindAndARestart) {
 
     Reopen();
     EXPECT_THAT(BoardState(), ElementsAreArray(before));
+    EXPECT_EQ(GreyCells(game().TakeLook()), blown) << "the board is the level's own, so the fan's letters stay blown";
     EXPECT_EQ(game().TakeLook().found, std::vector<Text>{words.back()});
 
     WinLevel(game());
