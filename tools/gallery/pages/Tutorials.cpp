@@ -42,7 +42,10 @@ void AddEverywhere(const std::string& name, const Scene& scene) {
             Page(Format("tutorials/{0}{1}{2}", name, shape.name, theme == 0 ? "-theme-0" : ""), [=](Shoot& shoot) {
                 shoot.options.size = shape.size;
                 shoot.options.prefs["Theme_Key"] = theme;
-                if (shape.banner) shoot.options.settings.ads = "placeholder";
+                if (shape.banner) {
+                    shoot.options.settings.ads = "placeholder";
+                    shoot.options.prefs[GameData::ShowBannerAd_Key] = 1;
+                }
                 scene(shoot);
             });
         }
@@ -72,7 +75,14 @@ void HiddenWord(Shoot& shoot) {
 }
 
 const bool kPages = [] {
-    AddEverywhere("first-normal", [](Shoot& shoot) { FirstLevel(shoot, Mode::Normal); });
+    AddEverywhere("first-normal", [](Shoot& shoot) {
+        FirstLevel(shoot, Mode::Normal);
+        // The next word lies in the lowest row, where the tip would stand over it.
+        Driver& game = shoot.game();
+        SwipeWord(game, game.TakeLook().asked);
+        game.Wait(2);
+        shoot.Shot("2-next");
+    });
     AddEverywhere("first-twist", [](Shoot& shoot) { FirstLevel(shoot, Mode::Twist); });
     AddEverywhere("first-scroll", [](Shoot& shoot) {
         FirstLevel(shoot, Mode::Scroll);
