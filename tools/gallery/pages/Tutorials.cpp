@@ -61,6 +61,15 @@ void FirstLevel(Shoot& shoot, Mode mode) {
     shoot.Shot();
 }
 
+/// The first step, and the second once the first word is found.
+void FirstLevelAndNextWord(Shoot& shoot, Mode mode) {
+    FirstLevel(shoot, mode);
+    Driver& game = shoot.game();
+    SwipeWord(game, game.TakeLook().asked);
+    game.Wait(2);
+    shoot.Shot("2-next");
+}
+
 /// The three steps of the hidden word's tutorial.
 void HiddenWord(Shoot& shoot) {
     Driver& game = shoot.game();
@@ -75,23 +84,11 @@ void HiddenWord(Shoot& shoot) {
 }
 
 const bool kPages = [] {
-    AddEverywhere("first-normal", [](Shoot& shoot) {
-        FirstLevel(shoot, Mode::Normal);
-        // The next word lies in the lowest row, where the tip would stand over it.
-        Driver& game = shoot.game();
-        SwipeWord(game, game.TakeLook().asked);
-        game.Wait(2);
-        shoot.Shot("2-next");
-    });
+    // Its next word lies in the lowest row, where the tip would stand over it.
+    AddEverywhere("first-normal", [](Shoot& shoot) { FirstLevelAndNextWord(shoot, Mode::Normal); });
     AddEverywhere("first-twist", [](Shoot& shoot) { FirstLevel(shoot, Mode::Twist); });
-    AddEverywhere("first-scroll", [](Shoot& shoot) {
-        FirstLevel(shoot, Mode::Scroll);
-        // The next word, once the grid has hurried on to it.
-        Driver& game = shoot.game();
-        SwipeWord(game, game.TakeLook().asked);
-        game.Wait(2);
-        shoot.Shot("2-next");
-    });
+    // The next word, once the grid has hurried on to it.
+    AddEverywhere("first-scroll", [](Shoot& shoot) { FirstLevelAndNextWord(shoot, Mode::Scroll); });
     AddEverywhere("first-bible", [](Shoot& shoot) { FirstLevel(shoot, Mode::Bible); });
     AddEverywhere("first-connect", [](Shoot& shoot) { FirstLevel(shoot, Mode::Connect); });
     AddEverywhere("first-cross", [](Shoot& shoot) { FirstLevel(shoot, Mode::Cross); });
