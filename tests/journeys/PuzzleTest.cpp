@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/GameInfoHolder.h"
 #include "data/LevelData.h"
+#include "engine/Engine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "panels/puzzle/LetterGridLayoutPuzzle.h"
@@ -93,6 +94,29 @@ TEST_P(EachClueBoard, IsWonAfterAHintAFindAndARestart) {
     WinLevel(game());
     Continue(game());
     EXPECT_EQ(GameData::UnlockLevel(), GetParam().level + 1);
+}
+
+/// How far the highest thing on show in the chips' window reaches into the title band, in pixels.
+float DepthUnderTitle() {
+    const Rect band = Board().TitleBGRt->WorldBounds();
+    const Rect window = Board().puzzleRootRt->WorldBounds();
+    float highest = -std::numeric_limits<float>::infinity();
+    for (const Graphic* graphic : Board().GroupRoot->GetAllInChildren<Graphic>()) {
+        const Label* label = dynamic_cast<const Label*>(graphic);
+        if (!graphic->node().IsActiveInTree() || (label && label->PlainText().empty())) continue;
+        const Rect bounds = graphic->node().WorldBounds();
+        if (bounds.IsEmpty() || bounds.max.y < window.min.y) continue;
+        highest = std::max(highest, bounds.max.y);
+    }
+    return (highest - band.min.y) / engine().screen().WorldRect().Height() * engine().screen().size.y;
+}
+
+TEST_P(EachClueBoard, RestsBelowItsTitleOnEveryScreenShape) {
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{540, 1170}, Vec2{768, 1024}}) {
+        options.size = size;
+        OpenLevel(Restart(), Mode::Puzzle, GetParam().level);
+        EXPECT_LE(DepthUnderTitle(), 0) << size.x << "x" << size.y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Puzzle, EachClueBoard,
