@@ -13,6 +13,7 @@
 
 #include "app/MainLoop.h"
 #include "data/GameConfig.h"
+#include "data/WordDictionary.h"
 #include "drive/Session.h"
 #include "engine/ui/Image.h"
 #include "platform/desktop/video/Window.h"
@@ -371,7 +372,12 @@ void MemoryOverManyLevels(benchmark::State& state) {
         OpenLevel(game, Mode::Normal, kFirst);
         Figures early;
         for (int level = 0; level < kWarmUpLevels + kLevelsPlayed; ++level) {
-            if (level == kWarmUpLevels) early = {ResidentMegabytes(), HeapMegabytes()};
+            if (level == kWarmUpLevels) {
+                // The meanings are read on a thread of their own from the start, which a loaded machine can keep
+                // busy past the warm-up: the first reading waits for them rather than catch them being read.
+                WordDictionary::Instance()->AllWordDictionary();
+                early = {ResidentMegabytes(), HeapMegabytes()};
+            }
             try {
                 CloseDialogs(game);
                 WinLevel(game);

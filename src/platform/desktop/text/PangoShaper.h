@@ -10,7 +10,10 @@ namespace lexmoor {
 /// Lays text out in the packaged fonts and no others, so that it looks the same on every machine.
 class PangoShaper : public TextShaper {
 public:
-    static constexpr size_t kLayoutsKept = 2048;
+    /// The layouts kept for texts that come back, newest used first. Most that a level makes are for it alone (its
+    /// words, the letters swiped so far, the score), about 40 a level: this keeps the last ten or so levels' worth,
+    /// which the first levels played fill, so that a long game holds the same whatever it plays.
+    static constexpr size_t kLayoutsKept = 512;
 
     /// Throws std::runtime_error when the folder's Fonts/ holds none.
     explicit PangoShaper(const std::string& resourcesFolder);

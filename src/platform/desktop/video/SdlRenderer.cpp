@@ -46,7 +46,9 @@ SdlRenderer::SdlRenderer(Vec2 screenSize, Uint32 windowFlags)
     : screenSize_(screenSize),
       window_(OpenWindow(screenSize, windowFlags)),
       renderer_(OpenRenderer(window_.get())),
-      textures_(renderer_.get()) {}
+      textures_(renderer_.get()),
+      startDrawing_(reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))),
+      awaitDrawing_(reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))) {}
 
 Vec2 SdlRenderer::OutputSize() const {
     const SDL_Rect viewport = Viewport();
@@ -54,8 +56,14 @@ Vec2 SdlRenderer::OutputSize() const {
 }
 
 void SdlRenderer::Present(const DrawList& frame) {
+    // The software driver draws on threads of its own while the game goes on, and keeps the memory of as many frames
+    // as it ever had in hand at once: some tens of megabytes on a busy machine. So it is given one frame at a time.
+    // Each is sent off as soon as it is made, which a window without a screen, whose swap does nothing, would not do,
+    // and so it has the rest between frames to be drawn in: the wait is seldom felt.
+    if (awaitDrawing_) awaitDrawing_();
     Draw(frame, Viewport());
     SDL_RenderPresent(renderer_.get());
+    if (startDrawing_) startDrawing_();
     textures_.EndFrame();
 }
 

@@ -42,6 +42,9 @@ private:
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     TextureCache textures_;
     std::vector<int> quadIndices_;
+    /// The driver's: null where it has none.
+    void (*startDrawing_)() = nullptr;
+    void (*awaitDrawing_)() = nullptr;
 };
 
 }  // namespace lexmoor

@@ -1,14 +1,12 @@
 #include "platform/desktop/video/TextureCache.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/Log.h"
 
 namespace lexmoor {
 namespace {
-
-/// Long enough for what blinks or pulses to find its pixels again.
-constexpr int kFramesKeptUnseen = 300;
-/// Dragging the window's corner makes a new set of textures every frame.
-constexpr size_t kMostUnseenBytes = 48 << 20;
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -25,10 +23,21 @@ SDL_Texture* TextureCache::Get(const PictureRef& picture, float pixelsPerUnit) {
 }
 
 void TextureCache::EndFrame() {
+    std::erase_if(entries_, [&](const auto& each) { return each.second.lastFrame < frame_ - kFramesKeptUnseen; });
+    std::vector<Entries::iterator> unseen;
     size_t unseenBytes = 0;
-    for (const auto& [key, entry] : entries_) unseenBytes += entry.lastFrame == frame_ ? 0 : entry.bytes;
-    const int64_t oldestKept = unseenBytes > kMostUnseenBytes ? frame_ : frame_ - kFramesKeptUnseen;
-    std::erase_if(entries_, [&](const auto& each) { return each.second.lastFrame < oldestKept; });
+    for (auto each = entries_.begin(); each != entries_.end(); ++each) {
+        if (each->second.lastFrame == frame_) continue;
+        unseen.push_back(each);
+        unseenBytes += each->second.bytes;
+    }
+    if (unseenBytes > kMostUnseenBytes) {
+        std::ranges::sort(unseen, {}, [](Entries::iterator each) { return each->second.lastFrame; });
+        for (auto each = unseen.begin(); unseenBytes > kMostUnseenBytes; ++each) {
+            unseenBytes -= (*each)->second.bytes;
+            entries_.erase(*each);
+        }
+    }
     ++frame_;
 }
 

@@ -12,10 +12,18 @@ namespace lexmoor {
 /// The pixels of the pictures on show, and for a short while of those that were.
 class TextureCache {
 public:
+    /// Long enough for what blinks or pulses to find its pixels again.
+    static constexpr int kFramesKeptUnseen = 300;
+    /// Of the pictures no longer on show, the pixels kept, those shown least lately going first: the backgrounds of the
+    /// last screens or two and what moved on them, so that going back finds them. Dragging the window's corner makes a
+    /// new set every frame.
+    static constexpr size_t kMostUnseenBytes = 8 << 20;
+
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     /// Null, and logged once, when the graphics driver refuses it.
     SDL_Texture* Get(const PictureRef& picture, float pixelsPerUnit);
+    /// What was not asked for since the last call is no longer on show.
     void EndFrame();
 
 private:
@@ -28,8 +36,10 @@ private:
 
     Entry Upload(const PictureRef& picture, float pixelsPerUnit) const;
 
+    using Entries = std::map<std::pair<const Picture*, float>, Entry>;
+
     SDL_Renderer* renderer_;
-    std::map<std::pair<const Picture*, float>, Entry> entries_;
+    Entries entries_;
     int64_t frame_ = 0;
 };
 
