@@ -1,5 +1,7 @@
 #include "platform/desktop/video/TextureCache.h"
 
+#include <cstring>
+
 #include "platform/Log.h"
 
 namespace lexmoor {
@@ -9,6 +11,30 @@ namespace {
 constexpr int kFramesKeptUnseen = 300;
 /// Dragging the window's corner makes a new set of textures every frame.
 constexpr size_t kMostUnseenBytes = 48 << 20;
+
+/// Bitmaps are 0xAARRGGBB; the software OpenGL driver copies red-first bytes as they are, but converts the others pixel
+/// by pixel, which costs ten times the swap.
+constexpr SDL_PixelFormatEnum kUploadFormat = SDL_PIXELFORMAT_ABGR8888;
+
+template <class Pixels>
+Pixels SwappedRedAndBlue(Pixels pixels) {
+    return (pixels & 0xff00ff00) | (pixels >> 16 & 0xff) | (pixels << 16 & 0xff0000);
+}
+
+void SwapRedAndBlue(std::vector<uint32_t>& pixels) {
+    // Four at a time, as the compiler's vectors: a pixel at a time, this would cost as much as the driver's own.
+    using FourPixels = uint32_t __attribute__((vector_size(16)));
+    uint32_t* const first = pixels.data();
+    const size_t count = pixels.size();
+    size_t next = 0;
+    for (; next + 4 <= count; next += 4) {
+        FourPixels four;
+        std::memcpy(&four, first + next, sizeof four);
+        four = SwappedRedAndBlue(four);
+        std::memcpy(first + next, &four, sizeof four);
+    }
+    for (; next < count; ++next) first[next] = SwappedRedAndBlue(first[next]);
+}
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -33,13 +59,14 @@ void TextureCache::EndFrame() {
 }
 
 TextureCache::Entry TextureCache::Upload(const PictureRef& picture, float pixelsPerUnit) const {
-    const Bitmap bitmap = picture->Rasterize(pixelsPerUnit);
+    Bitmap bitmap = picture->Rasterize(pixelsPerUnit);
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+        SDL_CreateTexture(renderer_, kUploadFormat, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
     if (!texture) {
         LogError("Cannot draw a picture of {0} by {1} pixels: {2}", bitmap.width, bitmap.height, SDL_GetError());
         return {picture};
     }
+    SwapRedAndBlue(bitmap.pixels);
     SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * sizeof(uint32_t));
     SDL_SetTextureBlendMode(texture, PremultipliedBlend());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
