@@ -13,7 +13,7 @@ constexpr int kFramesKeptUnseen = 300;
 constexpr size_t kMostUnseenBytes = 48 << 20;
 
 /// Bitmaps are 0xAARRGGBB; the software OpenGL driver copies red-first bytes as they are, but converts the others pixel
-/// by pixel, which costs ten times the swap.
+/// by pixel, at four times the cost of swapping them here.
 constexpr SDL_PixelFormatEnum kUploadFormat = SDL_PIXELFORMAT_ABGR8888;
 
 template <class Pixels>
@@ -22,7 +22,7 @@ Pixels SwappedRedAndBlue(Pixels pixels) {
 }
 
 void SwapRedAndBlue(std::vector<uint32_t>& pixels) {
-    // Four at a time, as the compiler's vectors: a pixel at a time, this would cost as much as the driver's own.
+    // Four at a time, in the compiler's vectors: one at a time, this costs half as much as the driver's conversion.
     using FourPixels = uint32_t __attribute__((vector_size(16)));
     uint32_t* const first = pixels.data();
     const size_t count = pixels.size();
