@@ -80,11 +80,17 @@ TEST_F(Driving, ABadRequestIsAnsweredAndChangesNothing) {
          {"", "\xff", "[]", "{}", R"({"do":"fly"})", R"({"do":"wait"})", R"({"do":"wait","seconds":-1})",
           R"({"do":"wait","seconds":1e30})", R"({"do":"down","x":"1","y":2})", R"({"do":"type","text":1})",
           R"({"do":"prefs","set":{"a":1,"b":4294967296}})", R"({"do":"prefs","set":[1]})",
-          R"({"do":"play","mode":"Chess"})", R"({"do":"shot","path":"/no/such.png"})"}) {
+          R"({"do":"play","mode":"Chess"})", R"({"do":"shot","path":"/no/such.png"})",
+          // The button's argument is 3, and none of these may reach it.
+          R"({"do":"tap","action":"Test.Press","arg":4294967299})", R"({"do":"tap","action":"Test.Press","arg":3.5})",
+          R"({"do":"tap","action":"Test.Press","arg":"3"})", R"({"do":"tap","action":"Test.Press","arg":null})"}) {
         EXPECT_TRUE(Ask(request).contains("error")) << request;
     }
+    EXPECT_EQ(Ask(R"({"do":"tap","action":"Test.Press","arg":-4294967296})")["error"],
+              R"("arg" must be a whole number from -2147483648 to 2147483647)");
     EXPECT_EQ(engine().Time().frame, 0);
     EXPECT_FALSE(prefs().HasKey("a"));
+    EXPECT_FALSE(prefs().HasKey("presses"));
 }
 
 TEST_F(Driving, AServerIsWaitedForInRealTime) {

@@ -277,6 +277,12 @@ TEST_F(Board, DamagedSavesAreDroppedAndTheFindsStay) {
     Reopen();
     EXPECT_THAT(game().TakeLook().cells, SizeIs(30));
     EXPECT_THAT(LinedWords(), ElementsAre(u"HEN", u"DOG"));
+    // What the fan took was taken from the old board: the new one has all its letters.
+    EXPECT_THAT(GreyCells(), IsEmpty());
+    EXPECT_FALSE(prefs().HasKey(GameData::FanWordSaveKey()));
+    Fan();
+    Reopen();
+    EXPECT_THAT(GreyCells(), SizeIs(5));
 }
 
 TEST_F(Board, OtherWordsDiscardWhatWasSaved) {

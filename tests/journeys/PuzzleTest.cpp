@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/GameInfoHolder.h"
 #include "data/LevelData.h"
+#include "engine/Engine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "panels/puzzle/LetterGridLayoutPuzzle.h"
@@ -40,6 +41,14 @@ std::vector<std::string> BoardState() {
     return state;
 }
 
+std::vector<std::string> GreyCells(const Look& look) {
+    std::vector<std::string> grey;
+    for (const Look::Cell& cell : look.cells) {
+        if (cell.grey) grey.push_back(Format("{0},{1}", *cell.col, *cell.row));
+    }
+    return grey;
+}
+
 class PuzzleJourney : public Journey {
 protected:
     void Reopen() {
@@ -67,8 +76,10 @@ TEST_P(EachClueBoard, IsWonAfterAHintAFindAndARestart) {
     ASSERT_GE(words.size(), 2u);
     SwipeWord(game(), words.back());
     game().Tap(kHint);
+    game().Tap(kFan);
     game().Wait(kUntilAllHasLanded);
     const std::vector<std::string> before = BoardState();
+    const std::vector<std::string> blown = GreyCells(game().TakeLook());
     ASSERT_THAT(before, testing::Contains(testing::EndsWith(" hinted")));
     ASSERT_THAT(before, testing::Contains(testing::EndsWith(" found")));
     if (GetParam().type == 7 || GetParam().type == 10) {
@@ -77,11 +88,35 @@ TEST_P(EachClueBoard, IsWonAfterAHintAFindAndARestart) {
 
     Reopen();
     EXPECT_THAT(BoardState(), ElementsAreArray(before));
+    EXPECT_EQ(GreyCells(game().TakeLook()), blown) << "the board is the level's own, so the fan's letters stay blown";
     EXPECT_EQ(game().TakeLook().found, std::vector<Text>{words.back()});
 
     WinLevel(game());
     Continue(game());
     EXPECT_EQ(GameData::UnlockLevel(), GetParam().level + 1);
+}
+
+/// How far the highest thing on show in the chips' window reaches into the title band, in pixels.
+float DepthUnderTitle() {
+    const Rect band = Board().TitleBGRt->WorldBounds();
+    const Rect window = Board().puzzleRootRt->WorldBounds();
+    float highest = -std::numeric_limits<float>::infinity();
+    for (const Graphic* graphic : Board().GroupRoot->GetAllInChildren<Graphic>()) {
+        const Label* label = dynamic_cast<const Label*>(graphic);
+        if (!graphic->node().IsActiveInTree() || (label && label->PlainText().empty())) continue;
+        const Rect bounds = graphic->node().WorldBounds();
+        if (bounds.IsEmpty() || bounds.max.y < window.min.y) continue;
+        highest = std::max(highest, bounds.max.y);
+    }
+    return (highest - band.min.y) / engine().screen().WorldRect().Height() * engine().screen().size.y;
+}
+
+TEST_P(EachClueBoard, RestsBelowItsTitleOnEveryScreenShape) {
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{540, 1170}, Vec2{768, 1024}}) {
+        options.size = size;
+        OpenLevel(Restart(), Mode::Puzzle, GetParam().level);
+        EXPECT_LE(DepthUnderTitle(), 0) << size.x << "x" << size.y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Puzzle, EachClueBoard,

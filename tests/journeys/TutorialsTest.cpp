@@ -12,6 +12,7 @@
 #include "play/tutorials/GuideAnim.h"
 #include "play/tutorials/GuideViewController.h"
 #include "screens/chapters/ChapterSelectView.h"
+#include "services/ADClient.h"
 #include "shell/ApplicationSceneManager.h"
 #include "shell/hud/UIViewController.h"
 #include "support/Journey.h"
@@ -515,6 +516,36 @@ TEST_P(ScreenShapes, TheHoleFramesTheAskedWordAndTheArrowsPointAtTheirButtons) {
     EXPECT_NEAR(PixelOf(arrow).x, button->bounds.Centre().x, 1);
     EXPECT_GT(button->bounds.Centre().y, PixelOf(arrow).y) << "it is over its button";
     EXPECT_LT(button->bounds.min.y - PixelOf(arrow).y, button->bounds.Size().y) << "and near it";
+}
+
+TEST_P(ScreenShapes, EachWordTipStandsClearOfTheToolbarAndOfItsWord) {
+    if (GetParam().banner) options.prefs[GameData::ShowBannerAd_Key] = 1;
+    OpenFirstLevel(game(), Mode::Normal);
+    ASSERT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
+    EXPECT_EQ(ADClient::Instance()->ShouldShowBannerAD(), GetParam().banner);
+    const auto inPixels = [](const Node& node) {
+        const Rect world = node.WorldBounds();
+        return Rect::Between(engine().screen().ToPixels(world.min), engine().screen().ToPixels(world.max));
+    };
+    const auto apart = [](const Rect& a, const Rect& b) { return a.Intersection(b).IsEmpty(); };
+    const UIViewController& hud = *UIViewController::Instance();
+
+    int steps = 0;
+    for (; Guide() == guide::kFirstEnterGame1; ++steps) {
+        const Look now = look();
+        const Rect tip = inPixels(*GuideViewController::Instance()->GuideView()->Find("Tip"));
+        for (const Node* tool :
+             {&hud.GetBonusBtnTran(), &hud.GetShuffleBtnTran(), &hud.GetFanBtnTran(), &hud.GetHintBtnTran()}) {
+            EXPECT_TRUE(apart(tip, inPixels(*tool))) << ToUtf8(now.asked) << " over " << tool->Name();
+        }
+        for (const Vec2 letter : StraightSwipeFor(now, now.asked)) {
+            const float side = now.cells.front().size;
+            EXPECT_TRUE(apart(tip, Rect::Around(letter, {side, side}))) << ToUtf8(now.asked);
+        }
+        SwipeWord(game(), now.asked);
+        game().Wait(kFlight);
+    }
+    EXPECT_EQ(steps, 3);
 }
 
 TEST_P(ScreenShapes, TheWheelsStrokesRunFromLetterToLetter) {

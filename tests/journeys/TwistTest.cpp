@@ -262,11 +262,14 @@ TEST_F(Twist, AHalfPlayedLevelWithEveryToolUsedComesBackAfterARestartAndIsWon) {
     EXPECT_EQ(game().TakeLook().level, kLevel + 1);
 }
 
-TEST_F(Twist, FoundWordsAreDrawnWhereTheyLieOnABoardThatWasMadeAnew) {
+TEST_F(Twist, FoundWordsAreDrawnWhereTheyLieAndNothingIsBlownAwayOnABoardThatWasMadeAnew) {
     Open();
     const Text word = game().TakeLook().targets.front();
     SwipeSnake(game(), word);
     game().Wait(2);
+    game().Tap(kFan);
+    game().Wait(1);
+    ASSERT_TRUE(std::ranges::any_of(game().TakeLook().cells, &Look::Cell::grey));
     const std::vector<Point> oldPath = LetterLayout::BackWays.at(word).path;
 
     // The saved board is damaged, so the next visit makes a new one; the points saved for the old one stay.
@@ -285,6 +288,7 @@ TEST_F(Twist, FoundWordsAreDrawnWhereTheyLieOnABoardThatWasMadeAnew) {
     EXPECT_THAT(LigatureController::LigatureList, SizeIs(word.size() - 1));
     EXPECT_TRUE(BarsJoinNeighbours());
     EXPECT_EQ(GameData::MatchWordPointString(), WriteWordPath(word, newPath));
+    EXPECT_FALSE(std::ranges::any_of(game().TakeLook().cells, &Look::Cell::grey)) << "the old board's fan greys it";
 }
 
 TEST_F(Twist, APickGrowsByNeighboursStepsBackALetterAndItsBarFollowsTheFingerACellAtMost) {

@@ -128,6 +128,30 @@ TEST_F(Store, AKillLeavesTheStateOfAWholeFrame) {
     EXPECT_THAT(log.Lines(), IsEmpty());
 }
 
+TEST_F(Store, AKillWhileTheStoreIsFirstMadeLeavesANewPlayer) {
+    // A child makes one new store after another, so that a kill mostly falls in the middle of making one.
+    int made = 0;
+    for (int round = 0; round < 10; ++round) {
+        const std::string rounds = folder / std::to_string(round);
+        const pid_t child = fork();
+        if (child == 0) {
+            for (int store = 0;; ++store) SqlitePreferences(Format("{0}/{1}", rounds, store)).SetInt("coins", 1);
+        }
+        usleep(20000 + round * 1733);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        for (const auto& store : std::filesystem::directory_iterator(rounds)) {
+            const Preferences::Values values = SqlitePreferences(store.path()).All();
+            EXPECT_TRUE((values.empty() || values == Preferences::Values{{"coins", 1}})) << store.path();
+            EXPECT_FALSE(std::filesystem::exists(store.path() / "prefs.db.damaged")) << store.path();
+            ++made;
+        }
+    }
+    EXPECT_GT(made, 10);
+    EXPECT_THAT(log.Lines(LogLevel::Warning), IsEmpty());
+}
+
 TEST_F(Store, ASecondGameIsRefusedUntilTheFirstEnds) {
     const auto start = [&] { FolderLock second(folder / "new"); };
     {

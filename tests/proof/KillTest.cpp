@@ -113,6 +113,8 @@ struct Heard {
     std::vector<std::string> trouble;
     int status = 0;
     double seconds = 0;
+    /// Until the first line: the start, in which the store is first made.
+    double startSeconds = 0;
 };
 
 /// Runs `body` in a child, and kills it once `killAfter` seconds have passed.
@@ -150,6 +152,7 @@ Heard InChild(const std::function<void(int)>& body, std::optional<double> killAf
         pending.append(block, static_cast<size_t>(count));
         for (size_t end; (end = pending.find('\n')) != pending.npos; pending.erase(0, end + 1)) {
             std::string line = pending.substr(0, end);
+            if (heard.lines.empty()) heard.startSeconds = std::chrono::duration<double>(Clock::now() - start).count();
             (line.starts_with(kTroubleMark) ? heard.trouble : heard.lines).push_back(std::move(line));
         }
     }
@@ -181,7 +184,9 @@ TEST(Kills, NoFinishedFrameIsLostOrCountedTwice) {
             << ModeName(mode) << ": " << testing::PrintToString(whole.trouble);
         ASSERT_FALSE(whole.lines.empty());
 
-        const double moment = std::uniform_real_distribution<double>(0, whole.seconds * 1.1)(random);
+        // One kill in eight falls in the start, while a new player's store is being made.
+        const double until = kill % 8 == 7 ? whole.startSeconds : whole.seconds * 1.1;
+        const double moment = std::uniform_real_distribution<double>(0, until)(random);
         SCOPED_TRACE(
             Format("seed {0}, kill {1}: {2} level {3} killed after {4} s", seed, kill, ModeName(mode), kLevel, moment));
         const TempFolder folder;

@@ -36,6 +36,15 @@ bool Fits(const Json& value) {
     return number >= std::numeric_limits<Number>::lowest() && number <= std::numeric_limits<Number>::max();
 }
 
+/// A button's argument, when the request names one.
+std::optional<int> ArgIn(const Json& request) {
+    const auto field = request.find("arg");
+    if (field == request.end()) return std::nullopt;
+    if (field->is_number_integer() && Fits<int>(*field)) return field->get<int>();
+    throw std::invalid_argument(Format("\"arg\" must be a whole number from {0} to {1}",
+                                       std::numeric_limits<int>::lowest(), std::numeric_limits<int>::max()));
+}
+
 std::function<void()> PreferenceWrite(const std::string& key, const Json& value) {
     if (value.is_null()) return [=] { prefs().DeleteKey(key); };
     if (value.is_string()) return [=] { prefs().SetString(key, value.get<std::string>()); };
@@ -60,9 +69,7 @@ void Act(Driver& driver, const std::string& verb, const Json& request) {
     if (verb == "up") return driver.Up(PixelIn(request));
     if (verb == "wheel")
         return driver.Wheel(PixelIn(request), NumberIn(request, "notches", -kMostNotches, kMostNotches));
-    if (verb == "tap")
-        return driver.Tap(TextIn(request, "action"),
-                          request.contains("arg") ? request["arg"].get<int>() : std::optional<int>());
+    if (verb == "tap") return driver.Tap(TextIn(request, "action"), ArgIn(request));
     if (verb == "back") return driver.Back();
     if (verb == "pause") return driver.Pause();
     if (verb == "resume") return driver.Resume();

@@ -38,7 +38,8 @@ public:
     /// The side of a cell in canvas units.
     static float KeySize() { return keySize_; }
     static GridSize Size() { return {MaxCol, MaxRow}; }
-    /// `BackWays` was read back from storage, rather than made anew. What was saved for the level's board still fits.
+    /// `BackWays` was read back from storage, or is the level's own, rather than made anew. What was saved for the
+    /// level's board still fits.
     static bool IsRestored() { return isRestored_; }
     static bool IsOutBorder(Point point) { return !Size().Contains(point); }
     /// The grid's size class, from 0 to `kSizeClasses` - 1.
@@ -69,6 +70,8 @@ protected:
     static bool LoadLayout(const LayoutReader& read);
     /// Saves the text with the hash of `words`.
     static void SaveLayout(TextView text);
+    /// For a board that is the level's own, the same on every visit: what was saved for it still fits.
+    static void KeepsItsBoard() { isRestored_ = true; }
 
 private:
     static inline float keySize_ = 0;

@@ -104,6 +104,7 @@ void LetterLayout_Puzzle::GenerateNormal() {
     const GridSize size = Grid(rows).Size();
     BeginGrid(size, CellSide(size, type));
     BackWays = ReadGrid(rows, levelWords);
+    KeepsItsBoard();
 }
 
 }  // namespace lexmoor

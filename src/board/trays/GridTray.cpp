@@ -139,6 +139,8 @@ void GridTray::FlyAway(const WordGestureReceiver& cell) {
 
 void GridTray::LoadFanSave() {
     if (!IsUnlockLevelInPlay() || !prefs().HasKey(GameData::FanWordSaveKey())) return;
+    // The fan took those letters from a board that has since been made anew; here they would be strangers.
+    if (!LetterLayout::IsRestored()) return prefs().DeleteKey(GameData::FanWordSaveKey());
     for (const Point point : ReadPoints(prefs().GetText(GameData::FanWordSaveKey()))) GreyFiller(GetLetter(point));
     DisableFanIfSpent();
 }

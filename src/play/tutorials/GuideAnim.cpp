@@ -13,6 +13,7 @@
 #include "data/Tools.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Cutout.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "matching/Direction.h"
 #include "matching/MatchedWordHandler.h"
@@ -136,6 +137,7 @@ bool GuideAnim::FrameWord(const Text& word, bool lowerHole) {
     }
     straight ? FrameStraight(cells, lowerHole) : FramePath(cells);
     PlayHand(cells);
+    KeepTipClearOf(cells);
     return true;
 }
 
@@ -174,6 +176,25 @@ void GuideAnim::PlayHand(const std::vector<WordGestureReceiver*>& cells) {
         return;
     }
     Animate().MoveLocalTo(*Figer, cells.back()->node().LocalPosition(), kHandSeconds).SetLoops(kForever);
+}
+
+void GuideAnim::KeepTipClearOf(const std::vector<WordGestureReceiver*>& cells) const {
+    TipPlacement* placement = content ? content->node().Parent()->Get<TipPlacement>() : nullptr;
+    if (!placement) return;
+    Rect spot = cells.front()->node().WorldBounds();
+    for (const WordGestureReceiver* cell : cells) {
+        const Rect bounds = cell->node().WorldBounds();
+        spot = spot.Including(bounds.min).Including(bounds.max);
+    }
+    // The hand hangs from the fingertip, which goes from letter to letter.
+    if (const Image* hand = Figer->GetInChildren<Image>()) {
+        const float below = Figer->WorldPosition().y - hand->node().WorldBounds().min.y;
+        float lowestLetter = spot.max.y;
+        for (const WordGestureReceiver* cell : cells)
+            lowestLetter = std::min(lowestLetter, cell->node().WorldPosition().y);
+        spot.min.y = std::min(spot.min.y, lowestLetter - below);
+    }
+    placement->KeepClearOf(spot);
 }
 
 void GuideAnim::FollowBoard() {

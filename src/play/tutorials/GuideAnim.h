@@ -50,6 +50,8 @@ protected:
     bool FrameWord(const Text& word, bool lowerHole);
     /// The hand slides along the word, again and again.
     void PlayHand(const std::vector<WordGestureReceiver*>& cells);
+    /// Moves the text's card clear of the word and of the hand that slides along it.
+    void KeepTipClearOf(const std::vector<WordGestureReceiver*>& cells) const;
     /// Keeps `LetterPanel` over the board's letters.
     void FollowBoard();
     /// Frees the board.

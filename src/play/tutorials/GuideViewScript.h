@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Node.h"
@@ -50,6 +51,21 @@ struct Guide {
 class GuideBannerRise : public Component {
 private:
     void OnStart() override;
+};
+
+/// Keeps a tutorial's tip, its node, clear of the toolbar and of what the tutorial points at: just above the toolbar
+/// when that leaves the spot free, else just above the spot if there is room under the top bar. A banner pushes the
+/// toolbar up, and the tip with it. The node is a box in a parent that fills the screen.
+class TipPlacement : public Component {
+public:
+    /// Moves the tip clear of `spot` too, a rectangle in world space, and keeps it clear of it from now on.
+    void KeepClearOf(const Rect& spot);
+
+private:
+    void OnStart() override { Place(); }
+    void Place();
+
+    std::optional<Rect> spot_;
 };
 
 /// Keeps its node over another one, at the same size, scale and turn: a tutorial's copy of the board's letter panel,

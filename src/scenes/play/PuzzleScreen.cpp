@@ -24,7 +24,9 @@ constexpr float kInset = 8;
 constexpr float kTitleFontSize = 46;
 /// The chips stand taller than their rows, so the rows keep apart.
 constexpr float kRowGap = 36;
-constexpr Insets kRowsPadding{0, 40, 0, 24};
+/// Above the first row: the window's top lies 20 inside the title band, a board that scrolls rests 20 further on, and
+/// a chip stands up to 12 above its row. What is left keeps the chips clear of the band.
+constexpr Insets kRowsPadding{0, 56, 0, 24};
 constexpr float kPromptFontSize = 32;
 constexpr float kPromptLift = 58;
 constexpr float kBoxLetterSize = 50;

@@ -77,8 +77,10 @@ void AddLetterPanel(Node& root, GuideAnim& anim, Cutout& shade) {
     anim.Figer = &AddHand(panel);
 }
 
-/// Above the toolbar, which a first level does not have yet.
-constexpr kit::Spot kWordTipSpot{{0, 150}, kTipSize, anchor::kBottom};
+/// Low on the screen: `TipPlacement` lifts it over the toolbar, and over the word when that lies low.
+constexpr kit::Spot kWordTipSpot{{0, 0}, kTipSize, anchor::kBottom};
+/// The same, for a tip with a confirmation.
+constexpr kit::Spot kConfirmTipSpot{{0, 0}, kTipWithButtonSize, anchor::kBottom};
 
 /// The letter-grid modes' first level, with the tutorial that `Anim` plays.
 template <class Anim>
@@ -87,7 +89,7 @@ void BuildFirstEnterGame(Node& root, Cutout& shade) {
     anim.GuideObj = &root;
     AddLetterPanel(root, anim, shade);
     anim.content = &AddTip(root, kWordTipSpot);
-    anim.content->node().Parent()->Add<GuideBannerRise>();
+    anim.content->node().Parent()->Add<TipPlacement>();
 }
 
 void BuildFirstEnterGameC(Node& root, Cutout& shade) {
@@ -123,13 +125,13 @@ void BuildHideModeGuide(Node& root) {
     anim.GuideObj = &root;
     AddLetterPanel(swipe, anim, shade);
     anim.content = &AddTip(swipe, kWordTipSpot);
-    anim.content->node().Parent()->Add<GuideBannerRise>();
+    anim.content->node().Parent()->Add<TipPlacement>();
     guide.anim = &anim;
 
     Node& tips = kit::Sheet(root, "Tips");
-    tips.Add<GuideBannerRise>();
     Button* confirm = nullptr;
-    guide.Content = &AddTip(tips, {{0, 200}, kTipWithButtonSize, anchor::kBottom}, &confirm);
+    guide.Content = &AddTip(tips, kConfirmTipSpot, &confirm);
+    guide.Content->node().Parent()->Add<TipPlacement>();
     guide.TipPanel = confirm->node().Parent();
     confirm->Bind("HideModeGuide.OnGotItBtnClick", &guide, &HideModeGuide::OnGotItBtnClick);
 }
@@ -155,7 +157,9 @@ void BuildCleartextGuide(Node& root) {
     guide.UpArrow = &AddArrow(content, "UpArrow").SetRotation(90);
     guide.DownArrow = &AddArrow(content, "DownArrow", true);
     Button* confirm = nullptr;
-    kit::Say(AddTip(content, {{0, 200}, kTipWithButtonSize, anchor::kBottom}, &confirm),
+    Label& text = AddTip(content, kConfirmTipSpot, &confirm);
+    text.node().Parent()->Add<TipPlacement>();
+    kit::Say(text,
              {"guide_cleartext", u"Some words show only their first letter. The title tells you what to look for!"});
     confirm->Bind("TipsView.GotIt", &tips, &TipsView::GotIt);
 }

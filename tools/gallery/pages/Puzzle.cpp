@@ -39,6 +39,12 @@ const bool kBoardPages = [] {
     AddBoardPage("pairs-tall", 6, kTall);
     AddBoardPage("clues-wide", 4, kWide);
     AddBoardPage("gaps-wide", 9, kWide);
+    // The boards whose chips stand tallest above their rows, under the title band.
+    AddBoardPage("gaps-tall", 2, kTall);
+    for (const auto& [name, level] : {Board{"prompts", 3}, Board{"labels", 5}}) {
+        AddBoardPage(Format("{0}-tall", name), level, kTall);
+        AddBoardPage(Format("{0}-wide", name), level, kWide);
+    }
     AddBoardPage("labels-theme-0", 12, kUsual, 0);
     return true;
 }();

@@ -42,7 +42,10 @@ void AddEverywhere(const std::string& name, const Scene& scene) {
             Page(Format("tutorials/{0}{1}{2}", name, shape.name, theme == 0 ? "-theme-0" : ""), [=](Shoot& shoot) {
                 shoot.options.size = shape.size;
                 shoot.options.prefs["Theme_Key"] = theme;
-                if (shape.banner) shoot.options.settings.ads = "placeholder";
+                if (shape.banner) {
+                    shoot.options.settings.ads = "placeholder";
+                    shoot.options.prefs[GameData::ShowBannerAd_Key] = 1;
+                }
                 scene(shoot);
             });
         }
@@ -56,6 +59,15 @@ void FirstLevel(Shoot& shoot, Mode mode) {
     ApplicationSceneManager::Instance()->SwitchTo(PlaySceneOf(mode));
     shoot.game().Wait(2);
     shoot.Shot();
+}
+
+/// The first step, and the second once the first word is found.
+void FirstLevelAndNextWord(Shoot& shoot, Mode mode) {
+    FirstLevel(shoot, mode);
+    Driver& game = shoot.game();
+    SwipeWord(game, game.TakeLook().asked);
+    game.Wait(2);
+    shoot.Shot("2-next");
 }
 
 /// The three steps of the hidden word's tutorial.
@@ -72,16 +84,11 @@ void HiddenWord(Shoot& shoot) {
 }
 
 const bool kPages = [] {
-    AddEverywhere("first-normal", [](Shoot& shoot) { FirstLevel(shoot, Mode::Normal); });
+    // Its next word lies in the lowest row, where the tip would stand over it.
+    AddEverywhere("first-normal", [](Shoot& shoot) { FirstLevelAndNextWord(shoot, Mode::Normal); });
     AddEverywhere("first-twist", [](Shoot& shoot) { FirstLevel(shoot, Mode::Twist); });
-    AddEverywhere("first-scroll", [](Shoot& shoot) {
-        FirstLevel(shoot, Mode::Scroll);
-        // The next word, once the grid has hurried on to it.
-        Driver& game = shoot.game();
-        SwipeWord(game, game.TakeLook().asked);
-        game.Wait(2);
-        shoot.Shot("2-next");
-    });
+    // The next word, once the grid has hurried on to it.
+    AddEverywhere("first-scroll", [](Shoot& shoot) { FirstLevelAndNextWord(shoot, Mode::Scroll); });
     AddEverywhere("first-bible", [](Shoot& shoot) { FirstLevel(shoot, Mode::Bible); });
     AddEverywhere("first-connect", [](Shoot& shoot) { FirstLevel(shoot, Mode::Connect); });
     AddEverywhere("first-cross", [](Shoot& shoot) { FirstLevel(shoot, Mode::Cross); });

@@ -19,6 +19,23 @@ bool HasContent(const std::string& path) {
     return fs::file_size(path, missing) > 0 && !missing;
 }
 
+/// With the journal and log that SQLite keeps beside it: left alone, they would be played into the next file there.
+void RemoveWithSideFiles(const std::string& path) {
+    std::error_code absent;
+    for (const char* side : {"", "-journal", "-wal", "-shm"}) fs::remove(path + side, absent);
+}
+
+/// Makes a file of `values` whole under a draft name and only then gives it `path`, so that a kill leaves either no
+/// file there or a whole one.
+void MakeWhole(const std::string& path, const Preferences::Values& values) {
+    const std::string draft = path + ".new";
+    RemoveWithSideFiles(draft);
+    StoreFile(draft).WriteAll(values);
+    std::error_code failure;
+    fs::rename(draft, path, failure);
+    if (failure) throw StoreError(failure.message(), false);
+}
+
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(const std::string& folder)
@@ -85,9 +102,15 @@ void SqlitePreferences::Save() {
 void SqlitePreferences::ReopenAndWriteAll() {
     std::error_code shownByTheOpen;
     fs::create_directories(fs::path(path_).parent_path(), shownByTheOpen);
+    // A store that is made in place would read as damaged after a kill in the middle of it, rather than as new.
+    const bool isNew = !Exists(path_);
+    if (isNew) {
+        RemoveWithSideFiles(path_);
+        MakeWhole(path_, values_);
+    }
     file_.emplace(path_);
     file_->UseWriteAheadLog();
-    file_->WriteAll(values_);
+    if (!isNew) file_->WriteAll(values_);
 }
 
 void SqlitePreferences::SetAside(const StoreError& damage) {
@@ -103,11 +126,8 @@ void SqlitePreferences::SetAside(const StoreError& damage) {
 
 void SqlitePreferences::KeepGoodCopy() const {
     if (failing_ || values_.empty()) return;
-    const std::string draft = goodCopyPath_ + ".new";
     try {
-        fs::remove(draft);
-        StoreFile(draft).WriteAll(values_);
-        fs::rename(draft, goodCopyPath_);
+        MakeWhole(goodCopyPath_, values_);
     } catch (const std::runtime_error& failure) {
         LogWarning("Cannot keep a copy of the saved game: {0}", failure.what());
     }
