@@ -56,9 +56,11 @@ struct WindowedGame::Parts {
         return services;
     }
 
-    /// After the first frame, which it would hold back by as much as opening the sound does.
-    void SetIcon() {
+    /// What the first frame does not need, and would be held back by: the window's icon, and the sound device, unless
+    /// a sound has opened it already.
+    void FinishStarting() {
         if (const PictureRef icon = host.services().resources->LoadPicture("Sprites/app_icon")) window.SetIcon(*icon);
+        audio.Open();
     }
 
     Host host;
@@ -83,7 +85,7 @@ bool WindowedGame::Turn() {
     Application& application = parts_->application;
     Engine& engine = application.engine();
     drew_ = false;
-    if (drawnBefore_ && std::exchange(iconIsDue_, false)) parts_->SetIcon();
+    if (drawnBefore_ && std::exchange(startingLeft_, false)) parts_->FinishStarting();
     parts_->turnStarted = Stopwatch::now();
     const std::chrono::duration<float> elapsed = parts_->turnStarted - parts_->previous;
     parts_->previous = parts_->turnStarted;

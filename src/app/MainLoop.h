@@ -29,7 +29,7 @@ private:
     std::unique_ptr<Parts> parts_;
     bool drew_ = false;
     bool drawnBefore_ = false;
-    bool iconIsDue_ = true;
+    bool startingLeft_ = true;
 };
 
 /// Plays in a window until it is closed or the game asks to quit.

@@ -64,13 +64,51 @@ TEST_F(ResourceFiles, ACaptureBlendsAndClipsAndReadsBackAsASprite) {
     EXPECT_THAT(sprite->Rasterize(5).pixels, ElementsAre(0xffff0000, 0xff7f0080, 0xff000000, 0xff000080));
 }
 
+TEST_F(ResourceFiles, ASpriteIsReadFromTheSmallestCopyDenseEnoughForTheWindow) {
+    constexpr uint32_t kSharp = 0xffff0000, kHalf = 0xff00ff00, kOne = 0xff0000ff;
+    const auto paint = [&](const char* file, int side, uint32_t color) {
+        DrawList frame;
+        frame.batches.push_back({PlainPicture({1, 1}), 1, {{0, 0}, {side, side}}, 0, 4});
+        for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+            frame.vertices.push_back({corner * side, corner, static_cast<uint8_t>(color >> 16),
+                                      static_cast<uint8_t>(color >> 8), static_cast<uint8_t>(color), 255});
+        }
+        EXPECT_TRUE(OffscreenRenderer({side, side}).Capture(frame, folder / file));
+    };
+    paint("chip.png", 12, kSharp);
+    paint("chip@0.5.png", 4, kHalf);
+    paint("chip@1.png", 8, kOne);
+    folder.Write("chip.sprite", "8 8 2 2 2 2 1 0.5\n");
+    // As the sharp picture alone was described before it had copies.
+    folder.Write("plain.sprite", "8 8 2 2 2 2\n");
+    paint("plain.png", 12, kSharp);
+
+    const std::tuple<float, uint32_t, int> cases[] = {
+        {0.25f, kHalf, 2}, {0.5f, kHalf, 4},   {0.52f, kOne, 4}, {0.75f, kOne, 6},
+        {1, kOne, 8},      {1.2f, kSharp, 10}, {3, kSharp, 12},
+    };
+    for (const auto& [density, color, side] : cases) {
+        const Bitmap chip = resources.LoadPicture("chip")->Rasterize(density);
+        EXPECT_EQ(chip.width, side) << density;
+        EXPECT_EQ(chip.pixels.at(0), color) << density;
+        EXPECT_EQ(resources.LoadPicture("plain")->Rasterize(density).pixels.at(0), kSharp) << density;
+    }
+    EXPECT_EQ(resources.LoadPicture("chip")->Border(), resources.LoadPicture("plain")->Border());
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(ResourceFiles, BrokenPicturesAreLoggedAndShowNothing) {
     folder.Write("photo.jpg", "no picture");
     folder.Write("short.sprite", "20 10");
     folder.Write("lost.sprite", "20 10 0 0 0 0");
-    for (const char* path : {"photo", "short", "missing"}) EXPECT_EQ(resources.LoadPicture(path), nullptr) << path;
+    folder.Write("worded.sprite", "20 10 0 0 0 0 half");
+    folder.Write("flat.sprite", "20 10 0 0 0 0 0.5 0");
+    folder.Write("lost_copy.sprite", "20 10 0 0 0 0 0.5");
+    for (const char* path : {"photo", "short", "missing", "worded", "flat"})
+        EXPECT_EQ(resources.LoadPicture(path), nullptr) << path;
     EXPECT_THAT(resources.LoadPicture("lost")->Rasterize(1).pixels, ElementsAre(0));
-    EXPECT_EQ(log.Errors().size(), 3);
+    EXPECT_THAT(resources.LoadPicture("lost_copy")->Rasterize(0.5).pixels, ElementsAre(0));
+    EXPECT_EQ(log.Errors().size(), 6);
 }
 
 TEST(Pixels, ShrinkingAveragesTheAreaCovered) {

@@ -3,8 +3,11 @@
 
 #include <stdexcept>
 
+#include "platform/Format.h"
+#include "platform/desktop/resources/ResourceFolder.h"
 #include "scenery/Jpeg.h"
 #include "scenery/Painter.h"
+#include "support/TempFolder.h"
 
 namespace lexmoor::scenery {
 namespace {
@@ -48,6 +51,35 @@ TEST(Painter, APictureChangesWithItsSeedButNotWithHiddenLayers) {
     };
     EXPECT_TRUE(file("seed 1") == file("seed 1\nstars"));
     EXPECT_FALSE(file("seed 1") == file("seed 2"));
+}
+
+TEST(Painter, AWindowReadsTheSmallerCopyOfABackgroundWhenItIsDenseEnough) {
+    const auto painted = [](const char* colour, double top, double bottom, int shrink) {
+        return EncodeJpeg(PaintPicture(ParseRecipe(Format("sky {0} {0}", colour)), kThumbnailWidth), top, bottom,
+                          shrink);
+    };
+    const TempFolder folder;
+    // A copy of another colour shows which file was read.
+    folder.Write("Backgrounds/lake.jpg", painted("ff0000", 0, kHeight, 1));
+    folder.Write("Backgrounds/lake@0.5.jpg", painted("0000ff", 0, kHeight, 2));
+    folder.Write("Backgrounds/Rows/lake.jpg", painted("ff0000", 100, 705, 1));
+    folder.Write("Backgrounds/Rows/lake@0.5.jpg", painted("0000ff", 100, 705, 2));
+    folder.Write("Backgrounds/alone.jpg", painted("ff0000", 0, kHeight, 1));
+    ResourceFolder resources(folder.Path());
+    EXPECT_EQ(resources.LoadPicture("Backgrounds/lake")->Size(), Vec2(144, 234));
+    EXPECT_EQ(resources.LoadPicture("Backgrounds/Rows/lake")->Size(), Vec2(144, 60));
+
+    const auto blueness = [](const Bitmap& bitmap) { return static_cast<int>(bitmap.pixels.at(0) & 255); };
+    const std::tuple<float, int, bool> cases[] = {
+        {0.25f, 36, true}, {0.5f, 72, true}, {0.6f, 90, false}, {1, 144, false}};
+    for (const auto& [density, width, fromCopy] : cases) {
+        const Bitmap lake = resources.LoadPicture("Backgrounds/lake")->Rasterize(density);
+        EXPECT_EQ(lake.width, width) << density;
+        EXPECT_EQ(blueness(lake) > 128, fromCopy) << density;
+        EXPECT_EQ(blueness(resources.LoadPicture("Backgrounds/Rows/lake")->Rasterize(density)) > 128, fromCopy);
+        EXPECT_LT(blueness(resources.LoadPicture("Backgrounds/alone")->Rasterize(density)), 128) << density;
+    }
+    EXPECT_EQ(resources.LoadPicture("Backgrounds/lake")->Rasterize(0.5f).height, 117);
 }
 
 }  // namespace

@@ -67,6 +67,14 @@ void MakeSheets(const std::string& name, const std::vector<fs::path>& pictures, 
     }
 }
 
+/// The pictures in the folder without their smaller copies (NAME@DENSITY), which look the same.
+std::vector<fs::path> Sharpest(const fs::path& folder, std::string_view extension) {
+    std::vector<fs::path> pictures = toolkit::ListFiles(folder, extension);
+    std::erase_if(pictures,
+                  [](const fs::path& picture) { return picture.stem().string().find('@') != std::string::npos; });
+    return pictures;
+}
+
 /// The names of the pages that failed.
 Names ShootInParallel(const Names& pages) {
     Names failed(pages.size());
@@ -97,10 +105,9 @@ void MakeGallery(const Names& filters) {
         MakeSheets(group, toolkit::ListFiles(GalleryFolder() / group, ".png"), kScreens);
 
     const fs::path resources = DefaultResourcesFolder();
-    if (IsChosen("sprites", filters))
-        MakeSheets("sprites", toolkit::ListFiles(resources / "Sprites", ".png"), kSprites);
+    if (IsChosen("sprites", filters)) MakeSheets("sprites", Sharpest(resources / "Sprites", ".png"), kSprites);
     if (IsChosen("backgrounds", filters))
-        MakeSheets("backgrounds", toolkit::ListFiles(resources / "Backgrounds", ".jpg"), kBackgrounds);
+        MakeSheets("backgrounds", Sharpest(resources / "Backgrounds", ".jpg"), kBackgrounds);
     if (!failed.empty()) throw std::runtime_error("pages that failed: " + Join(failed, ", "));
 }
 

@@ -16,13 +16,20 @@ constexpr int kQuality = 90;
 /// A grain too fine to see, in levels from darkest to lightest, that breaks up the bands of a slow gradient.
 constexpr int kGrainLevels = 3;
 
-void AddGrain(std::span<const uint32_t> pixels, int y, std::vector<JSAMPLE>& samples) {
+/// One row of the picture, each pixel the mean of `shrink` by `shrink` of the canvas's, with the grain added.
+void SampleRow(const Canvas& picture, int firstCanvasRow, int shrink, int y, std::vector<JSAMPLE>& samples) {
     samples.clear();
+    const int width = picture.width() / shrink, area = shrink * shrink;
     uint64_t key = static_cast<uint64_t>(y) << 16;
-    for (const uint32_t pixel : pixels) {
+    for (int x = 0; x < width; ++x) {
         const int grain = static_cast<int>(Scramble(key++) * kGrainLevels) - kGrainLevels / 2;
-        for (const int shift : {16, 8, 0})
-            samples.push_back(std::clamp(static_cast<int>(pixel >> shift & 255) + grain, 0, 255));
+        for (const int shift : {16, 8, 0}) {
+            int sum = 0;
+            for (int row = firstCanvasRow; row < firstCanvasRow + shrink; ++row) {
+                for (const uint32_t pixel : picture.Row(row).subspan(x * shrink, shrink)) sum += pixel >> shift & 255;
+            }
+            samples.push_back(std::clamp((sum + area / 2) / area + grain, 0, 255));
+        }
     }
 }
 
@@ -38,8 +45,8 @@ void Configure(jpeg_compress_struct& jpeg, int width, int height) {
 
 }  // namespace
 
-std::string EncodeJpeg(const Canvas& picture, double top, double bottom) {
-    const int rows = std::min(picture.ToPixels(bottom - top), picture.height());
+std::string EncodeJpeg(const Canvas& picture, double top, double bottom, int shrink) {
+    const int rows = std::min(picture.ToPixels(bottom - top), picture.height()) / shrink * shrink;
     const int first = std::clamp(picture.ToPixels(top), 0, picture.height() - rows);
 
     jpeg_compress_struct jpeg{};
@@ -49,12 +56,12 @@ std::string EncodeJpeg(const Canvas& picture, double top, double bottom) {
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&jpeg, &buffer, &size);
-    Configure(jpeg, picture.width(), rows);
+    Configure(jpeg, picture.width() / shrink, rows / shrink);
 
     jpeg_start_compress(&jpeg, TRUE);
     std::vector<JSAMPLE> samples;
-    for (int y = first; y < first + rows; ++y) {
-        AddGrain(picture.Row(y), y, samples);
+    for (int y = first; y < first + rows; y += shrink) {
+        SampleRow(picture, y, shrink, y / shrink, samples);
         JSAMPROW row = samples.data();
         jpeg_write_scanlines(&jpeg, &row, 1);
     }

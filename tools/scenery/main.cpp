@@ -14,6 +14,9 @@ using toolkit::Path;
 constexpr const char* kUsage = "usage: lexmoor-scenery PROJECT_FOLDER RESOURCES_FOLDER";
 constexpr int kPixelWidth = 1200;
 constexpr double kRowHeight = 605;
+/// Each picture also comes this many times smaller on each side, named NAME@0.5, for windows that show no more.
+constexpr int kCopyShrink = 2;
+constexpr const char* kCopyEnding = "@0.5.jpg";
 
 /// One recipe and the files that are made from it.
 class Job {
@@ -25,8 +28,8 @@ public:
           recipe_(ParseRecipe(text_)) {}
 
     std::vector<Path> Products() const {
-        if (recipe_.rowCentre) return {PictureFile(), RowFile()};
-        return {PictureFile()};
+        if (recipe_.rowCentre) return {PictureFile(), CopyFile(), RowFile(), RowCopyFile()};
+        return {PictureFile(), CopyFile()};
     }
 
     void UpdateProducts(const std::string& toolHash) const {
@@ -36,8 +39,11 @@ public:
         const Canvas picture = PaintPicture(recipe_, kPixelWidth);
         CheckLegibility(picture, recipe_.tone);
         toolkit::WriteFile(PictureFile(), EncodeJpeg(picture));
+        toolkit::WriteFile(CopyFile(), EncodeJpeg(picture, 0, kHeight, kCopyShrink));
         if (const auto centre = recipe_.rowCentre) {
-            toolkit::WriteFile(RowFile(), EncodeJpeg(picture, *centre - kRowHeight / 2, *centre + kRowHeight / 2));
+            const double top = *centre - kRowHeight / 2, bottom = *centre + kRowHeight / 2;
+            toolkit::WriteFile(RowFile(), EncodeJpeg(picture, top, bottom));
+            toolkit::WriteFile(RowCopyFile(), EncodeJpeg(picture, top, bottom, kCopyShrink));
         }
         stamp.Save();
     }
@@ -45,6 +51,8 @@ public:
 private:
     Path PictureFile() const { return resources_ / "Backgrounds" / (name_ + ".jpg"); }
     Path RowFile() const { return resources_ / "Backgrounds/Rows" / (name_ + ".jpg"); }
+    Path CopyFile() const { return resources_ / "Backgrounds" / (name_ + kCopyEnding); }
+    Path RowCopyFile() const { return resources_ / "Backgrounds/Rows" / (name_ + kCopyEnding); }
 
     std::string name_;
     Path resources_;

@@ -60,9 +60,11 @@ SpriteShape ReadShape(std::string_view svg) {
     return shape;
 }
 
-std::string SidecarText(const SpriteShape& shape) {
-    return fmt::format("{} {} {} {} {} {}\n", shape.width, shape.height, shape.left, shape.top, shape.right,
-                       shape.bottom);
+std::string SidecarText(const SpriteShape& shape, std::span<const double> copyDensities) {
+    std::string line =
+        fmt::format("{} {} {} {} {} {}", shape.width, shape.height, shape.left, shape.top, shape.right, shape.bottom);
+    for (const double density : copyDensities) line += fmt::format(" {}", density);
+    return line + "\n";
 }
 
 }  // namespace lexmoor::sprites

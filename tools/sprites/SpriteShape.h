@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,8 @@ struct SpriteShape {
 /// do not fit together, or when the drawing has text, which would look different with each machine's fonts.
 SpriteShape ReadShape(std::string_view svg);
 
-/// The line that the game reads beside the picture: "width height left top right bottom".
-std::string SidecarText(const SpriteShape& shape);
+/// The line that the game reads beside the picture: "width height left top right bottom", then the pixels a unit of
+/// each smaller copy of it.
+std::string SidecarText(const SpriteShape& shape, std::span<const double> copyDensities = {});
 
 }  // namespace lexmoor::sprites

@@ -1,22 +1,18 @@
 #include <stdexcept>
 
-#include "sprites/SpriteShape.h"
+#include "sprites/SpriteFiles.h"
 #include "toolkit/Parallel.h"
 #include "toolkit/Process.h"
 #include "toolkit/Stamp.h"
-#include "toolkit/Svg.h"
 
 namespace lexmoor::sprites {
 namespace {
 
 using toolkit::Path;
 
-constexpr double kPixelsPerUnit = 1.5;
-
 struct Job {
     Path drawing;
-    Path picture;
-    Path sidecar;
+    Path stem;
     toolkit::Stamp stamp;
 };
 
@@ -26,7 +22,7 @@ std::vector<Job> ListJobs(const Path& project, const Path& resources) {
     std::vector<Job> jobs;
     for (const Path& drawing : toolkit::ListFiles(drawings, ".svg")) {
         const std::string name = drawing.lexically_relative(drawings).replace_extension();
-        jobs.push_back({drawing, resources / "Sprites" / (name + ".png"), resources / "Sprites" / (name + ".sprite"),
+        jobs.push_back({drawing, resources / "Sprites" / name,
                         toolkit::Stamp(resources, "sprites/" + name).Add(toolVersion).AddFile(drawing)});
     }
     if (jobs.empty()) throw std::runtime_error("there are no drawings in " + drawings.string());
@@ -34,11 +30,9 @@ std::vector<Job> ListJobs(const Path& project, const Path& resources) {
 }
 
 void Rasterise(const Job& job) {
-    if (job.stamp.IsCurrent({job.picture, job.sidecar})) return;
+    if (job.stamp.IsCurrent(SpriteFiles(job.stem))) return;
     try {
-        const SpriteShape shape = ReadShape(toolkit::ReadFile(job.drawing));
-        toolkit::SvgToPng(job.drawing, job.picture, kPixelsPerUnit);
-        toolkit::WriteFile(job.sidecar, SidecarText(shape));
+        WriteSprite(job.drawing, job.stem);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(job.drawing.string() + ": " + error.what());
     }
@@ -52,7 +46,10 @@ void BuildSprites(const std::vector<std::string>& arguments) {
     toolkit::ParallelFor(jobs.size(), [&](std::size_t index) { Rasterise(jobs[index]); });
 
     std::vector<Path> products;
-    for (const Job& job : jobs) products.insert(products.end(), {job.picture, job.sidecar});
+    for (const Job& job : jobs) {
+        const std::vector<Path> files = SpriteFiles(job.stem);
+        products.insert(products.end(), files.begin(), files.end());
+    }
     toolkit::RemoveOtherFiles(resources / "Sprites", products);
 }
 

@@ -28,7 +28,10 @@ void FadeOut(int, void* buffer, int bytes, void* samplesLeft) {
 
 }  // namespace
 
-MixerAudio::MixerAudio(std::string resourcesFolder) : resourcesFolder_(std::move(resourcesFolder)) {
+MixerAudio::MixerAudio(std::string resourcesFolder) : resourcesFolder_(std::move(resourcesFolder)) {}
+
+void MixerAudio::Open() {
+    if (std::exchange(triedDevice_, true)) return;
     // The device may not choose another format: then every clip would be converted as it loads, in mid-frame.
     hasDevice_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                  Mix_OpenAudioDevice(kSamplesPerSecond, AUDIO_S16SYS, kStereo, kSamplesPerBuffer, nullptr, 0) == 0;
@@ -47,6 +50,7 @@ MixerAudio::~MixerAudio() {
 }
 
 Audio::Voice MixerAudio::Play(std::string_view clip, float volume, bool loop) {
+    Open();
     if (!hasDevice_) return 0;
     const int level = std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
     const int channel = loop && !Mix_PlayingMusic() ? StartStream(clip, level) : StartLoaded(clip, level, loop);

@@ -14,10 +14,15 @@ namespace lexmoor {
 /// Plays WAV files through the default sound device, or in silence when there is none.
 class MixerAudio : public Audio {
 public:
+    /// Does not open the device yet.
     explicit MixerAudio(std::string resourcesFolder);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
+
+    /// Opens the sound device, unless it is open or was tried already. The first sound does it too, so that this can
+    /// wait until a window shows something.
+    void Open();
 
     Voice Play(std::string_view clip, float volume, bool loop) override;
     void Stop(Voice voice) override;
@@ -38,6 +43,7 @@ private:
     int ChannelOf(Voice voice) const;
 
     std::string resourcesFolder_;
+    bool triedDevice_ = false;
     bool hasDevice_ = false;
     std::map<std::string, Mix_Chunk*, std::less<>> clips_;
     _Mix_Music* stream_ = nullptr;

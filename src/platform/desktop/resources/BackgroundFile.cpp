@@ -1,5 +1,7 @@
 #include <csetjmp>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 // Needs <cstdio> before it.
 #include <jpeglib.h>
@@ -16,6 +18,8 @@ namespace {
 constexpr int kScaleSteps = 8;
 /// Up to this many texels a pixel, the renderer's own filter shrinks cleanly.
 constexpr float kMostOversampling = 1.5f;
+/// The smaller copy beside a picture, for windows that show no more of it.
+constexpr const char* kCopyEnding = "@0.5.jpg";
 
 /// The library leaves a failing call by a long jump, so the functions that call it have no locals to destroy.
 class JpegReader {
@@ -45,10 +49,14 @@ public:
         jpeg_.scale_denom = kScaleSteps;
         jpeg_.out_color_space = JCS_EXT_BGRA;
         jpeg_start_decompress(&jpeg_);
-        bitmap = ClearBitmap({jpeg_.output_width, jpeg_.output_height});
+        // Row by row onto the end, since clearing the whole first would cost an eighth of the decoding.
+        bitmap = {static_cast<int>(jpeg_.output_width), static_cast<int>(jpeg_.output_height), {}};
+        bitmap.pixels.reserve(static_cast<size_t>(bitmap.width) * bitmap.height);
+        row_.resize(bitmap.width);
         while (jpeg_.output_scanline < jpeg_.output_height) {
-            auto* row = reinterpret_cast<JSAMPLE*>(&bitmap.pixels[jpeg_.output_scanline * bitmap.width]);
+            auto* row = reinterpret_cast<JSAMPLE*>(row_.data());
             jpeg_read_scanlines(&jpeg_, &row, 1);
+            bitmap.pixels.insert(bitmap.pixels.end(), row_.begin(), row_.end());
         }
         return true;
     }
@@ -66,17 +74,27 @@ private:
     jpeg_decompress_struct jpeg_{};
     jpeg_error_mgr errors_{};
     std::jmp_buf failed_;
+    std::vector<uint32_t> row_;
+};
+
+/// A file of the picture, and its pixels a unit.
+struct Source {
+    std::string file;
+    float pixelsPerUnit = 1;
 };
 
 class BackgroundFile : public Picture {
 public:
-    BackgroundFile(std::string file, Vec2 size) : file_(std::move(file)), size_(size) {}
+    BackgroundFile(Source whole, std::optional<Source> copy, Vec2 size)
+        : whole_(std::move(whole)), copy_(std::move(copy)), size_(size) {}
 
     Vec2 Size() const override { return size_; }
 
     Bitmap Rasterize(float pixelsPerUnit) const override {
-        const int eighths = std::clamp<int>(std::ceil(pixelsPerUnit * kScaleSteps), 1, kScaleSteps);
-        JpegReader reader(file_);
+        const Source& source = copy_ && IsDenseEnough(copy_->pixelsPerUnit, pixelsPerUnit) ? *copy_ : whole_;
+        const float scale = pixelsPerUnit / source.pixelsPerUnit;
+        const int eighths = std::clamp<int>(std::ceil(scale * kScaleSteps), 1, kScaleSteps);
+        JpegReader reader(source.file);
         Bitmap bitmap;
         if (!reader.ReadHeader() || !reader.ReadPixels(eighths, bitmap)) return ClearBitmap({});
         const Vec2 wanted = size_ * pixelsPerUnit;
@@ -85,16 +103,25 @@ public:
     }
 
 private:
-    std::string file_;
+    Source whole_;
+    std::optional<Source> copy_;  ///< Less dense than the whole.
     Vec2 size_;
 };
 
 }  // namespace
 
 PictureRef OpenBackground(const std::string& stem) {
-    const std::string file = stem + ".jpg";
-    JpegReader reader(file);
-    return reader.ReadHeader() ? std::make_shared<BackgroundFile>(file, reader.Size()) : nullptr;
+    Source whole{stem + ".jpg"};
+    JpegReader reader(whole.file);
+    if (!reader.ReadHeader()) return nullptr;
+    const Vec2 size = reader.Size();
+    std::optional<Source> copy;
+    if (Source small{stem + kCopyEnding}; std::filesystem::exists(small.file)) {
+        JpegReader copyReader(small.file);
+        small.pixelsPerUnit = copyReader.ReadHeader() ? copyReader.Size().x / size.x : 0;
+        if (small.pixelsPerUnit > 0 && small.pixelsPerUnit < 1) copy = std::move(small);
+    }
+    return std::make_shared<BackgroundFile>(std::move(whole), std::move(copy), size);
 }
 
 }  // namespace lexmoor

@@ -31,6 +31,9 @@ Owned<FcConfig, FcConfigDestroy> PinFonts(const fs::path& folder) {
 
 /// Nothing is hinted or rounded, so a layout in canvas units holds at every scale.
 Owned<PangoContext, g_object_unref> MakeContext(FcConfig* fonts) {
+    // Otherwise the font map first reads the system's configuration and fonts, which are never used, on a thread that
+    // the game then waits for before its first frame.
+    FcConfigSetCurrent(fonts);
     const Owned<PangoFontMap, g_object_unref> map(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map.get()), fonts);
     Owned<PangoContext, g_object_unref> context(pango_font_map_create_context(map.get()));

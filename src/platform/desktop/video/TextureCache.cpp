@@ -1,12 +1,37 @@
 #include "platform/desktop/video/TextureCache.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/Log.h"
 
 namespace lexmoor {
 namespace {
+
+/// Bitmaps are 0xAARRGGBB; the software OpenGL driver copies red-first bytes as they are, but converts the others pixel
+/// by pixel, at four times the cost of swapping them here.
+constexpr SDL_PixelFormatEnum kUploadFormat = SDL_PIXELFORMAT_ABGR8888;
+
+template <class Pixels>
+Pixels SwappedRedAndBlue(Pixels pixels) {
+    return (pixels & 0xff00ff00) | (pixels >> 16 & 0xff) | (pixels << 16 & 0xff0000);
+}
+
+void SwapRedAndBlue(std::vector<uint32_t>& pixels) {
+    // Four at a time, in the compiler's vectors: one at a time, this costs half as much as the driver's conversion.
+    using FourPixels = uint32_t __attribute__((vector_size(16)));
+    uint32_t* const first = pixels.data();
+    const size_t count = pixels.size();
+    size_t next = 0;
+    for (; next + 4 <= count; next += 4) {
+        FourPixels four;
+        std::memcpy(&four, first + next, sizeof four);
+        four = SwappedRedAndBlue(four);
+        std::memcpy(first + next, &four, sizeof four);
+    }
+    for (; next < count; ++next) first[next] = SwappedRedAndBlue(first[next]);
+}
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -42,13 +67,14 @@ void TextureCache::EndFrame() {
 }
 
 TextureCache::Entry TextureCache::Upload(const PictureRef& picture, float pixelsPerUnit) const {
-    const Bitmap bitmap = picture->Rasterize(pixelsPerUnit);
+    Bitmap bitmap = picture->Rasterize(pixelsPerUnit);
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+        SDL_CreateTexture(renderer_, kUploadFormat, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
     if (!texture) {
         LogError("Cannot draw a picture of {0} by {1} pixels: {2}", bitmap.width, bitmap.height, SDL_GetError());
         return {picture};
     }
+    SwapRedAndBlue(bitmap.pixels);
     SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * sizeof(uint32_t));
     SDL_SetTextureBlendMode(texture, PremultipliedBlend());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
