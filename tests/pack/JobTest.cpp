@@ -27,6 +27,8 @@ TEST(Jobs, OnlyWhatChangedIsPackedAgain) {
     EXPECT_EQ(RunJobs(jobs, first), 2);
     EXPECT_EQ(ReadArchive(folder / "first/a.zip", first.password), "ЁЖ");
     EXPECT_THROW(ReadArchive(folder / "first/a.zip", ""), std::runtime_error);
+    EXPECT_THAT([&] { ReadArchive(folder / "first/c.zip", first.password); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("c.zip: cannot open: No such file")));
 
     Destination copy{folder / "copy", first.password, first.edition};
     std::filesystem::copy(first.resources, copy.resources, std::filesystem::copy_options::recursive);
