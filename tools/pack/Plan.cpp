@@ -49,8 +49,8 @@ public:
 
 private:
     void AddWordJobs(std::vector<Job>& jobs) const {
-        jobs.push_back(
-            JobOf("grid", WordInputs({"first_level.txt", "titles.txt"}), {Levels(Mode::Normal)}, &Planner::MakeGrid));
+        jobs.push_back(JobOf("grid", WordInputs({"first_level.txt", "titles.txt"}),
+                             {Levels(Mode::Normal), {Named(".reports/{}_variety.txt")}}, &Planner::MakeGrid));
 
         std::vector<Product> products = {BonusProduct(language_), {Named(".reports/{}_spelling.txt")}};
         if (language_.Levels(Mode::Connect) > 0) products.push_back(Levels(Mode::Connect));
@@ -106,12 +106,11 @@ private:
     Made MakeGrid() const {
         const WordRules rules = WordRules::Load(folders_, language_);
         const GridLevel first = ReadFirstLevel(SourceFile::Read(Own("first_level.txt")), language_, rules);
+        const auto levels =
+            MakeGridLevels(first, LoadThemes(folders_, language_, rules), language_.Levels(Mode::Normal));
         std::vector<std::string> lines;
-        for (const auto& level :
-             MakeGridLevels(first, LoadThemes(folders_, language_, rules), language_.Levels(Mode::Normal))) {
-            lines.push_back(level.Line());
-        }
-        return {JoinLines(lines)};
+        for (const auto& level : levels) lines.push_back(level.Line());
+        return {JoinLines(lines), VarietyReport(levels)};
     }
 
     /// The bonus list must hold the words on the wheels, so the two are made together.
