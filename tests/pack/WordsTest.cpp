@@ -16,12 +16,12 @@ TEST(BonusWords, CommonAndWheelWordsOutlastTheLimitAndBlockedOnesNeverGetIn) {
     Lexicon lexicon{TestRules()};
     lexicon.dictionary.words = {u"ZOO", u"DARN", u"RAND", u"GRIM", u"ELEPHANT", u"DRAG", u"RANK"};
     lexicon.common = {{u"ELEPHANT", 1}};
-    EXPECT_THAT(BonusList(lexicon, {u"NDRA"}, 3), ElementsAre(u"ELEPHANT", u"RAND", u"ZOO"));
+    EXPECT_THAT(BonusList(lexicon, {u"NDRA"}, {}, 3), ElementsAre(u"ELEPHANT", u"RAND", u"ZOO"));
     EXPECT_THAT(BonusList(lexicon, {}), testing::Contains(u"GRIM"));
 
     lexicon.dictionary.words.insert(u"BAN");
     lexicon.dictionary.speller = [](const std::string& word) { return word == "ran" || word == "darn"; };
-    EXPECT_THAT(BonusList(lexicon, {u"NDRA"}, 3), ElementsAre(u"ELEPHANT", u"RAN", u"RAND"));
+    EXPECT_THAT(BonusList(lexicon, {u"NDRA"}, {}, 3), ElementsAre(u"ELEPHANT", u"RAN", u"RAND"));
 }
 
 TEST(Meanings, FollowInflectionsAndSkipOffensiveSensesAndNames) {

@@ -1,5 +1,7 @@
 #include "pack/words/BonusList.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <tuple>
@@ -67,7 +69,7 @@ Words LetterChoices(const Word& wheel) {
     return choices;
 }
 
-Words BonusList(const Lexicon& lexicon, const Words& wheels, std::size_t limit) {
+Words BonusList(const Lexicon& lexicon, const Words& wheels, const AskedWords& asked, std::size_t limit) {
     WordSet onWheels;
     for (const Word& wheel : wheels) {
         for (const Word& choice : LetterChoices(wheel)) onWheels.insert(choice);
@@ -76,19 +78,31 @@ Words BonusList(const Lexicon& lexicon, const Words& wheels, std::size_t limit) 
     enum Standing { kCommon, kOnAWheel, kOther };
     std::vector<std::tuple<Standing, std::size_t, Word>> ranked;
     const auto add = [&](const Word& word) {
-        if (lexicon.common.contains(word)) return;
         ranked.emplace_back(onWheels.contains(LetterSet(word)) ? kOnAWheel : kOther, word.size(), word);
     };
-    for (const auto& [word, rank] : lexicon.common) ranked.emplace_back(kCommon, word.size(), word);
-    for (const Word& word : lexicon.dictionary.words) add(word);
+    const auto addCommon = [&](const Word& word) { ranked.emplace_back(kCommon, word.size(), word); };
+    for (const auto& [word, rank] : lexicon.common) addCommon(word);
+    std::ranges::for_each(lexicon.everyday, addCommon);
+    for (const AskedWord& word : asked) addCommon(word.word);
+    std::ranges::for_each(lexicon.dictionary.words, add);
     if (lexicon.dictionary.speller) std::ranges::for_each(Inflections(lexicon, onWheels), add);
     std::ranges::sort(ranked);
 
     Words list;
+    WordSet taken;
     for (const auto& [standing, length, word] : ranked) {
         if (list.size() == limit) break;
-        if ((list.empty() || list.back() != word) && !lexicon.rules.blocked.Holds(word)) list.push_back(word);
+        if (!lexicon.rules.blocked.Holds(word) && taken.insert(word).second) list.push_back(word);
     }
+
+    std::string faults;
+    for (const AskedWord& word : asked) {
+        if (taken.contains(word.word)) continue;
+        const bool blocked = lexicon.rules.blocked.Holds(word.word);
+        faults += fmt::format("\n{}: \"{}\" is asked for but {}", word.where, ToUtf8(word.word),
+                              blocked ? "blocked" : "not a bonus word");
+    }
+    if (!faults.empty()) throw ContentError("the bonus list lacks words that levels ask for:" + faults);
     return list;
 }
 
