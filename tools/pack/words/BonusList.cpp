@@ -34,12 +34,15 @@ private:
     std::unordered_set<std::uint64_t> runs_;
 };
 
-/// The inflected forms with these letters, which the speller knows and the list of stems does not.
-Words Inflections(const Lexicon& lexicon, const WordSet& letterSets) {
+LetterRuns RunsOf(const Lexicon& lexicon) {
     LetterRuns runs;
     for (const Word& word : lexicon.dictionary.words) runs.Learn(word);
     for (const auto& [word, rank] : lexicon.common) runs.Learn(word);
+    return runs;
+}
 
+/// The inflected forms with these letters, which the speller knows and the list of stems does not.
+Words Inflections(const Lexicon& lexicon, const LetterRuns& runs, const WordSet& letterSets) {
     Words found;
     for (Word word : letterSets) {
         do {
@@ -82,10 +85,17 @@ Words BonusList(const Lexicon& lexicon, const Words& wheels, const AskedWords& a
     };
     const auto addCommon = [&](const Word& word) { ranked.emplace_back(kCommon, word.size(), word); };
     for (const auto& [word, rank] : lexicon.common) addCommon(word);
-    std::ranges::for_each(lexicon.everyday, addCommon);
+    const LetterRuns runs = RunsOf(lexicon);
+    // A rank list has everyday words that a list of words lacks, but also a few words garbled in its making (LNGEN for
+    // LENGEN). A speller tells them apart, and without one so do runs of letters that the language never writes.
+    for (const Word& word : lexicon.everyday) {
+        const bool sound =
+            lexicon.dictionary.speller ? lexicon.dictionary.Accepts(word) : runs.FirstOddity(word) == Word::npos;
+        if (sound) addCommon(word);
+    }
     for (const AskedWord& word : asked) addCommon(word.word);
     std::ranges::for_each(lexicon.dictionary.words, add);
-    if (lexicon.dictionary.speller) std::ranges::for_each(Inflections(lexicon, onWheels), add);
+    if (lexicon.dictionary.speller) std::ranges::for_each(Inflections(lexicon, runs, onWheels), add);
     std::ranges::sort(ranked);
 
     Words list;

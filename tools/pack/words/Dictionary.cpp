@@ -85,6 +85,7 @@ public:
 private:
     void Add(const Word& written) {
         const Word entry = SpeltAsPlayed(written, rules_.language);
+        if (!entry.empty() && IsCapital(entry[0])) capitalised_.push_back(ToUpper(entry));
         if (entry.empty() || entry.size() > kLongestWord) return;
         const bool abbreviation = std::any_of(entry.begin() + 1, entry.end(), IsCapital);
         const Word word = ToUpper(entry);
@@ -125,19 +126,22 @@ private:
     /// noun often does: KUCHEN in APFELKUCHEN, HAMMER in HOLZHAMMER. Each form of a noun counts, as the list has them.
     void TellNounsFromNames() {
         constexpr std::size_t kShortestPart = 3;
-        const WordSet& capitalised = dictionary_.names;
+        const WordSet& names = dictionary_.names;
+        const WordSet all(capitalised_.begin(), capitalised_.end());
         const auto known = [&](const Word& part) {
-            return part.size() >= kShortestPart && (capitalised.contains(part) || dictionary_.words.contains(part));
+            return part.size() >= kShortestPart && (all.contains(part) || dictionary_.words.contains(part));
         };
         WordSet nouns;
-        for (const Word& word : capitalised) {
+        for (const Word& word : names) {
             for (const WordView ending : {u"E", u"N", u"EN", u"ES", u"ER", u"ERN"}) {
                 const Word inflected = word + Word(ending);
-                if (capitalised.contains(inflected)) nouns.insert({word, inflected});
+                if (names.contains(inflected)) nouns.insert({word, inflected});
             }
-            for (std::size_t split = kShortestPart; split + kShortestPart < word.size() + 1; ++split) {
+        }
+        for (const Word& word : capitalised_) {
+            for (std::size_t split = kShortestPart; split + kShortestPart <= word.size(); ++split) {
                 const Word tail = word.substr(split);
-                if (!capitalised.contains(tail) || nouns.contains(tail)) continue;
+                if (!names.contains(tail) || nouns.contains(tail)) continue;
                 const Word head = word.substr(0, split);
                 // The joint of a compound often adds S or N: GEBURTSTAGSKUCHEN, SONNENSCHIRM.
                 const bool joined = head.ends_with(u'S') || head.ends_with(u'N');
@@ -150,6 +154,8 @@ private:
     const Path& sources_;
     const WordRules& rules_;
     Dictionary dictionary_;
+    /// Of any length, for the compounds that they end.
+    Words capitalised_;
 };
 
 }  // namespace
