@@ -58,7 +58,7 @@ TEST(Meanings, FollowInflectionsAndSkipOffensiveSensesAndNames) {
 TEST(Verses, LoseTheirMarkupNotesAndHeadings) {
     EXPECT_EQ(PlainVerse(R"(<title type="psalm">A song.</title> <l sID="1"/><w>Be</w> still;<note>or, calm</note>)"
                          R"(<l eID="1"/><l sID="2"/>rest. )"),
-              "Be still; rest.");
+              u"Be still; rest.");
 }
 
 TEST(Verses, OnlyGentleWholeSentencesAreTakenAndTargetsAreWholeWords) {

@@ -136,7 +136,7 @@ private:
         std::set<Word> words(lexicon.dictionary.words.begin(), lexicon.dictionary.words.end());
         for (const Theme& theme : lexicon.themes) words.insert(theme.words.begin(), theme.words.end());
         std::erase_if(words, [&](const Word& word) { return lexicon.rules.blocked.Holds(word); });
-        return {MeaningsDocument(words, WordNet(folders_.sources / kWordNet), lexicon.rules.blocked)};
+        return {MeaningsDocument(words, lexicon.themes, WordNet(folders_.sources / kWordNet), lexicon.rules.blocked)};
     }
 
     Made MakeBible() const {
