@@ -22,10 +22,6 @@ using Made = std::vector<std::string>;
 using std::filesystem::exists;
 
 constexpr std::string_view kWordNet = "wordnet-base/usr/share/wordnet";
-const std::map<std::string_view, std::string_view> kScriptures = {
-    {"en", "sword-text-web/usr/share/sword/modules/texts/ztext/engWEB2015eb"},
-    {"es", "sword-text-sparv/usr/share/sword/modules/texts/ztext/spaRV1909eb"},
-};
 
 /// One language's jobs. Each `Make` function returns the texts of one job's products.
 class Planner {
@@ -56,7 +52,7 @@ private:
         if (language_.Levels(Mode::Connect) > 0) products.push_back(Levels(Mode::Connect));
         jobs.push_back(JobOf("words", LexiconInputs(), products, &Planner::MakeWords));
 
-        if (kScriptures.contains(language_.Code())) {
+        if (ScriptureFolder(folders_.sources, language_.Code())) {
             jobs.push_back(JobOf("bible", LexiconInputs({"bible.txt"}), {Levels(Mode::Bible)}, &Planner::MakeBible));
         }
     }
@@ -141,7 +137,7 @@ private:
 
     Made MakeBible() const {
         const VerseGuide guide = VerseGuide::Read(SourceFile::Read(Own("bible.txt")));
-        const auto verses = ReadScripture(folders_.sources / kScriptures.at(language_.Code()));
+        const auto verses = ReadScripture(*ScriptureFolder(folders_.sources, language_.Code()));
         return {
             JoinLines(BibleLines(verses, guide, Lexicon::Load(folders_, language_), language_.Levels(Mode::Bible)))};
     }

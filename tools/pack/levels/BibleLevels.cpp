@@ -30,12 +30,6 @@ struct Passage {
     int merit;
 };
 
-/// Whether a verse ends a sentence, so that the next one starts one.
-bool EndsSentence(WordView text) {
-    const std::size_t last = text.find_last_not_of(u"“”‘’\"') ");
-    return last != text.npos && WordView(u".!?").find(text[last]) != WordView::npos;
-}
-
 /// A speech that spans verses leaves a lone quotation mark at an end; one that is left inside spoils the verse. So does
 /// a question or a cry whose opening mark is in another verse, in a language that opens them.
 std::optional<Word> AsSentence(Word text, bool opensMarks) {
@@ -56,7 +50,8 @@ std::optional<Word> AsSentence(Word text, bool opensMarks) {
 
     const char16_t first = text[text.find_first_not_of(u"“¿¡")];
     const bool whole = IsCapital(first) && EndsSentence(text);
-    return whole && text.find_first_of(u"#<>&()[]*\x1F") == text.npos ? std::optional(text) : std::nullopt;
+    const bool plain = text.find_first_of(u"#<>&()[]*") == text.npos && text.find(kSeam) == text.npos;
+    return whole && plain ? std::optional(text) : std::nullopt;
 }
 
 /// The verses in today's spelling, with their seams mended.
@@ -132,7 +127,6 @@ std::vector<Passage> FindPassages(const std::vector<Verse>& source, const VerseG
     LevelHistory seen;
     for (std::size_t at = 0; at < verses.size(); ++at) {
         const Verse& verse = verses[at];
-        // The source starts every verse with a capital, even in the middle of a sentence.
         const Verse* before = at > 0 ? &verses[at - 1] : nullptr;
         if (before && before->book == verse.book && before->chapter == verse.chapter && !EndsSentence(before->text)) {
             continue;

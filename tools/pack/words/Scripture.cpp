@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 #include "pack/core/Inflate.h"
 
@@ -56,6 +57,15 @@ void ReadTestament(const std::string& base, std::vector<Verse>& verses) {
 
 }  // namespace
 
+std::optional<toolkit::Path> ScriptureFolder(const toolkit::Path& sources, std::string_view code) {
+    static const std::map<std::string_view, std::string_view> kModules = {
+        {"en", "sword-text-web/usr/share/sword/modules/texts/ztext/engWEB2015eb"},
+        {"es", "sword-text-sparv/usr/share/sword/modules/texts/ztext/spaRV1909eb"},
+    };
+    const auto module = kModules.find(code);
+    return module == kModules.end() ? std::nullopt : std::optional(sources / module->second);
+}
+
 std::vector<Verse> ReadScripture(const toolkit::Path& folder) {
     std::vector<Verse> verses;
     for (const char* testament : {"ot", "nt"}) ReadTestament((folder / testament).string(), verses);
@@ -78,20 +88,24 @@ Word PlainVerse(std::string_view osis) {
         }
         if (asides == 0) text += tag.starts_with("<l ") ? ' ' : static_cast<char>(kSeam);
     }
-    const Word spaced = ToText(fmt::format("{}", fmt::join(Fields(text, " \t\n"), " ")));
-
     // Only a seam between two letters can matter.
+    const Word marked = ToText(text);
     Word plain;
-    for (std::size_t at = 0; at < spaced.size(); ++at) {
-        if (spaced[at] != kSeam) {
-            plain += spaced[at];
-        } else if (!plain.empty() && IsLetter(plain.back()) && plain.back() != kSeam) {
-            const std::size_t next = spaced.find_first_not_of(kSeam, at);
-            if (next != spaced.npos && IsLetter(spaced[next])) plain += kSeam;
+    for (std::size_t at = 0; at < marked.size(); ++at) {
+        if (marked[at] != kSeam) {
+            plain += marked[at];
+        } else if (!plain.empty() && IsLetter(plain.back())) {
+            const std::size_t next = marked.find_first_not_of(kSeam, at);
+            if (next != marked.npos && IsLetter(marked[next])) plain += kSeam;
             at = next - 1;
         }
     }
-    return plain;
+    return ToText(fmt::format("{}", fmt::join(Fields(ToUtf8(plain), " \t\n"), " ")));
+}
+
+bool EndsSentence(WordView text) {
+    const std::size_t last = text.find_last_not_of(u"“”‘’\"') ");
+    return last != text.npos && WordView(u".!?").find(text[last]) != WordView::npos;
 }
 
 WordSet WordsWrittenWhole(const std::vector<Verse>& verses) {

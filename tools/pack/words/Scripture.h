@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "pack/core/Words.h"
 #include "pack/words/WordFilter.h"
 #include "toolkit/Files.h"
@@ -17,12 +19,18 @@ struct Verse {
     Word text;
 };
 
+/// The folder, among the sources, of the text module that a language's verses come from; none for most languages.
+std::optional<toolkit::Path> ScriptureFolder(const toolkit::Path& sources, std::string_view code);
+
 /// Every verse of the compressed SWORD text module in `folder`, in order, with its seams.
 std::vector<Verse> ReadScripture(const toolkit::Path& folder);
 
 /// A verse's words without their OSIS markup, notes and headings, single-spaced, with a seam wherever markup alone
 /// stood between two letters.
 Word PlainVerse(std::string_view osis);
+
+/// Whether a verse ends a sentence, so that the next one starts one: the source starts every verse with a capital.
+bool EndsSentence(WordView text);
 
 /// The words that the source writes whole, in upper case.
 WordSet WordsWrittenWhole(const std::vector<Verse>& verses);
