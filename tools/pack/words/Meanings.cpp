@@ -184,9 +184,15 @@ std::string MeaningsDocument(const std::set<Word>& words, const std::vector<Them
     std::map<Word, Nearness::Kin> kin;
     for (const Theme& theme : themes) {
         std::map<WordNet::WordClass, int> votes;
+        // As written: KNITTING and FISHING are hobbies, whatever their verbs are used for.
         for (const Word& word : theme.words) {
-            const auto choices = Collect(ToUtf8(ToLower(word)), false, wordNet, blocked);
-            if (!choices.empty()) ++votes[choices[0].wordClass];
+            std::optional<std::pair<int, WordNet::WordClass>> most;
+            for (const WordNet::WordClass wordClass : WordNet::kWordClasses) {
+                const WordNet::Entry entry = wordNet.Look(ToUtf8(ToLower(word)), wordClass);
+                if (!entry.senses.empty() && (!most || entry.attested > most->first))
+                    most = {entry.attested, wordClass};
+            }
+            if (most) ++votes[most->second];
         }
         if (votes.empty()) continue;
         const auto wordClass = std::ranges::max_element(votes, {}, [](const auto& vote) { return vote.second; })->first;
