@@ -68,7 +68,7 @@ Choice Choose(const std::string& word, WordNet::WordClass wordClass, bool names,
     const auto& senses = choice.entry.senses;
     for (std::size_t index = 0; index < senses.size(); ++index) {
         const WordNet::Sense& sense = senses[index];
-        if (std::ranges::count(sense.synonyms, written) == 1 && !sense.definition.empty() &&
+        if (std::ranges::count(sense.synonyms, written) > 0 && !sense.definition.empty() &&
             !IsOffensive(sense, index == 0, blocked)) {
             choice.shown.push_back(index);
         }
