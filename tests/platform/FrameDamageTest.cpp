@@ -1,11 +1,7 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/desktop/video/FrameDamage.h"
-#include "platform/desktop/video/OffscreenRenderer.h"
-#include "support/TempFolder.h"
+#include "platform/desktop/video/SdlRenderer.h"
 
 namespace lexmoor {
 namespace {
@@ -73,23 +69,30 @@ TEST(FrameDamageTest, AllMayChangeWhenQuadsSwapOrNearlyAllOfTheScreenChanges) {
     EXPECT_TRUE(Covers(*repainted, kLeft));
 }
 
-std::string Read(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
+/// What a window without a screen shows after these frames.
+std::vector<uint32_t> Shown(const std::vector<DrawList>& frames) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const SdlVideo video;
+    SdlRenderer renderer(kOutput, SDL_WINDOW_HIDDEN);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    for (const DrawList& frame : frames) renderer.Present(frame);
+    std::vector<uint32_t> pixels(kOutput.x * kOutput.y);
+    EXPECT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(renderer.window()), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                   kOutput.x * sizeof(uint32_t)),
+              0);
+    return pixels;
 }
 
-// The window keeps its last frame, and a frame in which little moved redraws only that: what it shows must be what
-// drawing the frame whole shows, pixel for pixel.
+// Such a window keeps its last frame, and a frame in which little moved redraws only that over it: what it shows must
+// be what drawing the frame whole shows, pixel for pixel.
 TEST(FrameDamageTest, AFrameDrawnOverTheLastIsTheFrameDrawnWhole) {
-    const TempFolder folder;
-    const std::string over = folder.Path() + "/over.png", whole = folder.Path() + "/whole.png";
     const DrawList before = Frame({{kGround, kWhole}, {kRed, kLeft}, {kBlue, {{30, 20}, {60, 50}}}, {kBlue, kRight}});
     const DrawList after =
         Frame({{kGround, kWhole}, {kRed, kMovedLeft}, {kBlue, {{30, 20}, {60, 50}}}, {kRed, {{140, 190}, {171, 223}}}});
-    OffscreenRenderer reused(kOutput), fresh(kOutput);
-    ASSERT_TRUE(reused.Capture(before, over) && reused.Capture(after, over));
-    ASSERT_TRUE(fresh.Capture(after, whole));
-    EXPECT_EQ(Read(over), Read(whole));
+    ASSERT_TRUE(ChangedPixels(before, after, kOutput).has_value());
+    const std::vector<uint32_t> whole = Shown({after});
+    EXPECT_EQ(Shown({before, after}), whole);
+    EXPECT_NE(Shown({before}), whole);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ void SdlRenderer::Present(const DrawList& frame) {
 
 bool SdlRenderer::Capture(const DrawList& frame, const std::string& path) {
     Bitmap bitmap = ClearBitmap(OutputSize());
-    if (!(keepsBackBuffer_ ? DrawInBackBuffer(bitmap, frame) : DrawInto(bitmap, frame))) {
+    if (!DrawInto(bitmap, frame)) {
         LogError("Cannot capture the screen: {0}", SDL_GetError());
         return false;
     }
@@ -182,18 +182,6 @@ bool SdlRenderer::DrawInto(Bitmap& bitmap, const DrawList& frame) {
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     textures_.EndFrame();
     return result == 0;
-}
-
-bool SdlRenderer::DrawInBackBuffer(Bitmap& bitmap, const DrawList& frame) {
-    const SDL_Rect viewport = Viewport();
-    const std::optional<std::vector<Rect>> changed = ChangesIn(frame, viewport);
-    Draw(frame, viewport, backBufferIsCurrent_ && changed ? &*changed : nullptr);
-    textures_.EndFrame();
-    Drawn(frame, viewport);
-    // The window still shows what it did.
-    windowIsCurrent_ = false;
-    return SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
-                                bitmap.width * sizeof(uint32_t)) == 0;
 }
 
 }  // namespace lexmoor

@@ -26,6 +26,7 @@ public:
 
     Vec2 OutputSize() const override;
     void Present(const DrawList& frame) override;
+    /// Whole, into a picture of its own: what the window shows is left as it is.
     bool Capture(const DrawList& frame, const std::string& path) override;
 
     SDL_Window* window() const { return window_.get(); }
@@ -47,8 +48,6 @@ private:
     void DrawBatchOf(const DrawList& frame, const DrawBatch& batch);
     /// Into a texture of the bitmap's size, leaving the window as it was.
     bool DrawInto(Bitmap& bitmap, const DrawList& frame);
-    /// Where the window draws, when that is kept between frames: what changed since the last frame, without showing it.
-    bool DrawInBackBuffer(Bitmap& bitmap, const DrawList& frame);
 
     Vec2 screenSize_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
