@@ -135,9 +135,8 @@ TEST_F(TweenTest, OnlyEndlessOrAmbientMotionMayWaitAFrame) {
     EXPECT_EQ(afterAFrame([&] { MoveX(100, 1).SetLoops(kForever, LoopType::Yoyo); }), std::pair(true, true));
     EXPECT_EQ(afterAFrame([&] { cloud.SetPosition({3, 0}); }), std::pair(true, true));
     EXPECT_EQ(afterAFrame([&] { animate.MoveYTo(node, 50, 1); }), std::pair(true, false));
-    EXPECT_EQ(afterAFrame([&] { node.SetActive(false); }), std::pair(true, false));
-    // Nothing moves now: the endless tween's node is hidden from the tree.
-    EXPECT_EQ(afterAFrame([] {}), std::pair(false, false));
+    // Nothing shows now: both tweens move a node that is out of the tree.
+    EXPECT_EQ(afterAFrame([&] { node.SetActive(false); }), std::pair(false, false));
 }
 
 }  // namespace
