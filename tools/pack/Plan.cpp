@@ -163,14 +163,14 @@ private:
             for (const std::string_view word : Fields(first, ",;"))
                 asked.push_back({ToUpper(ToText(word)), "Link level 1"});
         }
-        if (kScriptures.contains(language_.Code())) AddVerseTargets(lexicon, asked);
+        if (ScriptureFolder(folders_.sources, language_.Code())) AddVerseTargets(lexicon, asked);
         return asked;
     }
 
     /// A verse may ask for a gentle word that is not a common one, in any form the speller knows.
     void AddVerseTargets(const Lexicon& lexicon, AskedWords& asked) const {
         const VerseGuide guide = VerseGuide::Read(SourceFile::Read(Own("bible.txt")));
-        for (const Verse& verse : ReadScripture(folders_.sources / kScriptures.at(language_.Code()))) {
+        for (const Verse& verse : ReadScripture(*ScriptureFolder(folders_.sources, language_.Code()))) {
             if (!guide.books.contains(verse.book)) continue;
             for (const Word& written : WordsOf(verse.text)) {
                 const Word word = ToUpper(written);
