@@ -24,7 +24,8 @@ constexpr float kLeastCoinScale = 0.7692308f;
 constexpr float kMostCoinScale = 0.7769231f;
 constexpr float kCoinY = 38.6f;
 
-constexpr float kShakeReach = 16;
+constexpr float kShakeReach = 24;
+constexpr float kReddenSeconds = 0.08f;
 constexpr Color kShortColor = Color::Hex(0xff5a4e);
 
 int RewardCoins() { return static_cast<int>(GameConfig::config.video_reward_coins); }
@@ -105,10 +106,13 @@ void OfferFreeCoinsWhenShort::OfferOrShowWhy(Node& tool) {
 void OfferFreeCoinsWhenShort::Shake(Node& node, Label* text) {
     shakes_.push_back(Animate().PunchPosition(node, {kShakeReach, 0}, kShakeSeconds));
     if (!text) return;
+    // Red at once, and back to its own colour as the shake dies down.
     const Color was = text->GetColor();
     shakes_.push_back(Animate()
-                          .ColorTo(*text, kShortColor, kShakeSeconds / 2)
-                          .SetLoops(2, LoopType::Yoyo)
+                          .Sequence()
+                          .Append(Animate().ColorTo(*text, kShortColor, kReddenSeconds))
+                          .AppendInterval(kShakeSeconds - 2 * kReddenSeconds)
+                          .Append(Animate().ColorTo(*text, was, kReddenSeconds))
                           .OnKill([text = Handle(text), was] {
                               if (text) text->SetColor(was);
                           }));
