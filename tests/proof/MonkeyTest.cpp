@@ -125,8 +125,18 @@ protected:
         try {
             if (game().TakeLook().quit) Restart();
             Await([](const Look& look) { return look.scene != "Loading"; });
-            if (game().TakeLook().scene != "Home") ApplicationSceneManager::Instance()->SwitchTo(SceneType::Home);
-            Await([](const Look& look) { return look.scene == "Home"; });
+            // A switch is refused while a word flies or another switch is under way.
+            const auto home = [](const Look& look) { return look.scene == "Home"; };
+            for (int attempt = 0; attempt < kHomeAttempts && !home(game().TakeLook()); ++attempt) {
+                ApplicationSceneManager::Instance()->SwitchTo(SceneType::Home);
+                Await(home, kHomeSeconds);
+            }
+            if (!home(game().TakeLook())) {
+                const ApplicationSceneManager& scenes = *ApplicationSceneManager::Instance();
+                whyNotEntered_[mode] = Format("home refused from {0}, a word flying {1}, a switch under way {2}",
+                                              game().TakeLook().scene, scenes.isWordFlying(), scenes.isChangingScene());
+                return std::nullopt;
+            }
             WaitForScene(game(), "Home");
             const PlayableMode& playable = PlayableModeOf(mode);
             // Not every language has levels of every mode; English has them all.
@@ -163,6 +173,8 @@ protected:
     static constexpr int kEntranceAttempts = 3;
     static constexpr size_t kSpareTurns = 3;
     static constexpr int kMostAds = 5;
+    static constexpr int kHomeAttempts = 10;
+    static constexpr double kHomeSeconds = 2;
     std::mt19937_64 random_;
     std::map<Mode, std::string> whyNotEntered_;
     size_t errorsSeen_ = 0;
