@@ -242,8 +242,9 @@ TEST_P(Monkey, LeavesAPlayableGame) {
         game().Shot(Format("/tmp/monkey-{0}-{1}.png", ProofSeed(), GetParam()));
         FAIL() << error.what() << " with" << seen;
     }
-    std::cout << Format("{0} inputs, ads {1}: the last was \"{2}\"; level {3} of {4} won after them\n", inputs,
-                        GetParam(), last, game().TakeLook().level, ModeName(GameData::CurrentMode()));
+    std::cout << Format("seed {0}, {1} inputs, ads {2}: the last was \"{3}\"; level {4} of {5} won after them\n",
+                        ProofSeed(), inputs, GetParam(), last, game().TakeLook().level,
+                        ModeName(GameData::CurrentMode()));
     for (const auto& [scene, count] : scenes) std::cout << Format("  {0}: {1}\n", scene, count);
     std::vector<std::string> modes;
     for (const Mode mode : kAllModes) {
