@@ -24,10 +24,13 @@
 #include "shell/uikit/GUIDateTime.h"
 #include "support/JourneyPlay.h"
 #include "support/TempFolder.h"
+#include "support/VirtualDisplay.h"
 
 // The game in its real window, beside the same window with nothing in it. Each measured run is a new start of this
-// program, so that each finds the graphics driver unloaded and the memory empty, as a new start of the game does. The
-// window is SDL's offscreen one, which needs no display but draws with the same OpenGL renderer.
+// program, so that each finds the graphics driver unloaded and the memory empty, as a new start of the game does. Each
+// is measured in two kinds of window, both drawn by the same OpenGL renderer on the software driver: SDL's offscreen
+// one, which needs no display and whose swap does nothing, and a real X11 window on an X server of the bench's own,
+// whose swap puts every frame on show.
 
 namespace lexmoor {
 namespace {
@@ -45,9 +48,43 @@ constexpr int kLevelsPlayed = 500;
 /// Levels played before the memory is first read, so that what is loaded once is in both readings.
 constexpr int kWarmUpLevels = 20;
 
+enum class WindowKind { Screenless, X11 };
+
+/// Each window benchmark's arguments: the screen's width, and the kind of window.
+void InBothWindows(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"width", "x11"});
+    for (const WindowKind kind : {WindowKind::Screenless, WindowKind::X11}) {
+        for (const int width : {kNarrowScreen, kWideScreen}) benchmark->Args({width, static_cast<int>(kind)});
+    }
+}
+
 Vec2 ScreenOf(const benchmark::State& state) {
     const auto width = static_cast<float>(state.range(0));
     return {width, width * 16 / 9};
+}
+
+WindowKind KindOf(const benchmark::State& state) { return static_cast<WindowKind>(state.range(1)); }
+
+/// Starts, for the first run that needs it, an X server large enough for the widest screen, that lasts as long as the
+/// bench. The sound of each run is what it was before it.
+void StartBenchDisplay() {
+    static std::optional<VirtualDisplay> display;
+    if (display) return;
+    const char* sound = getenv("SDL_AUDIODRIVER");
+    const std::optional<std::string> soundBefore = sound ? std::optional<std::string>(sound) : std::nullopt;
+    constexpr int kMargin = 120;
+    display.emplace(Vec2{kWideScreen + kMargin, kWideScreen * 16 / 9 + kMargin});
+    if (soundBefore)
+        setenv("SDL_AUDIODRIVER", soundBefore->c_str(), true);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+}
+
+/// What tells SDL in a measured run which kind of window to open.
+std::vector<std::string> WindowVariables(WindowKind kind) {
+    if (kind == WindowKind::Screenless) return {"SDL_VIDEODRIVER=offscreen"};
+    StartBenchDisplay();
+    return {"SDL_VIDEODRIVER=x11", Format("DISPLAY={0}", getenv("DISPLAY"))};
 }
 
 double Since(Stopwatch::time_point start) { return std::chrono::duration<double>(Stopwatch::now() - start).count(); }
@@ -95,7 +132,8 @@ constexpr const char* kChildVariable = "LEXMOOR_BENCH_CHILD";
 /// benchmarks, and hands back its figures. That run goes through the same benchmark, skipping the calls of this before
 /// its own. Throws when it fails.
 /// `benchmark` is the name of the one that calls this.
-Figures InChild(const std::string& benchmark, const std::function<Figures()>& work) {
+Figures InChild(const std::string& benchmark, const std::function<Figures()>& work,
+                WindowKind kind = WindowKind::Screenless) {
     static std::string benchmarkName;
     static int calls = 0;
     if (std::exchange(benchmarkName, benchmark) != benchmark) calls = 0;
@@ -113,8 +151,13 @@ Figures InChild(const std::string& benchmark, const std::function<Figures()>& wo
     const std::string filter = "--benchmark_filter=^" + benchmark + "/";
     const std::string asked = Format("{0}={1}:{2}", kChildVariable, call, ends[1]);
     char* const arguments[] = {const_cast<char*>("lexmoor-bench"), const_cast<char*>(filter.c_str()), nullptr};
-    std::vector<char*> environment{const_cast<char*>(asked.c_str()), const_cast<char*>("SDL_VIDEODRIVER=offscreen")};
-    for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
+    const std::vector<std::string> window = WindowVariables(kind);
+    std::vector<char*> environment{const_cast<char*>(asked.c_str())};
+    for (const std::string& variable : window) environment.push_back(const_cast<char*>(variable.c_str()));
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view name = *variable;
+        if (!name.starts_with("SDL_VIDEODRIVER=") && !name.starts_with("DISPLAY=")) environment.push_back(*variable);
+    }
     environment.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
@@ -199,6 +242,7 @@ void Report(benchmark::State& state, const char* name, double value) { state.cou
 // in the processor time of all threads, which a loaded machine disturbs less.
 void FirstFrame(benchmark::State& state) {
     const Vec2 screen = ScreenOf(state);
+    const WindowKind kind = KindOf(state);
     const auto bareWindow = [screen] {
         const double spent = ProcessorSeconds();
         const auto start = Stopwatch::now();
@@ -219,7 +263,7 @@ void FirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<double> bareWall, bareCpu, gameWall, gameCpu;
         for (int run = 0; run < kRepeats; ++run) {
-            const Figures bare = InChild(__func__, bareWindow), ours = InChild(__func__, game);
+            const Figures bare = InChild(__func__, bareWindow, kind), ours = InChild(__func__, game, kind);
             bareWall.push_back(bare.a);
             bareCpu.push_back(bare.b);
             gameWall.push_back(ours.a);
@@ -234,12 +278,7 @@ void FirstFrame(benchmark::State& state) {
         Report(state, "cpu_times_window", Median(gameCpu) / Median(bareCpu));
     }
 }
-BENCHMARK(FirstFrame)
-    ->Arg(kNarrowScreen)
-    ->Arg(kWideScreen)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrame)->Apply(InBothWindows)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// From the start of the frame in which the loading bar fills, a frame before it lets its scene go, to the end of the
 /// first frame drawn of the home screen, in the game's own loop.
@@ -296,6 +335,7 @@ DrawList OneSquare(Vec2 screen) {
 /// The resident memory of the window alone, and of the game on its largest board, drawn: medians of runs in turn.
 void MemoryOnTheLargestBoard(benchmark::State& state) {
     const Vec2 screen = ScreenOf(state);
+    const WindowKind kind = KindOf(state);
     const auto bareWindow = [screen] {
         Window window(screen);
         for (int frame = 0; frame < 3; ++frame) window.renderer().Present(DrawList{});
@@ -317,17 +357,17 @@ void MemoryOnTheLargestBoard(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<double> windows, games;
         for (int run = 0; run < kRepeats; ++run) {
-            windows.push_back(InChild(__func__, bareWindow).a);
-            games.push_back(InChild(__func__, game).a);
+            windows.push_back(InChild(__func__, bareWindow, kind).a);
+            games.push_back(InChild(__func__, game, kind).a);
         }
         Report(state, "window_MB", Median(windows));
         Report(state, "game_MB", Median(games));
         Report(state, "more_MB", Median(games) - Median(windows));
         Report(state, "most_more_MB", std::ranges::max(games) - Median(windows));
-        Report(state, "window_drawing_a_picture_MB", InChild(__func__, windowDrawing).a);
+        Report(state, "window_drawing_a_picture_MB", InChild(__func__, windowDrawing, kind).a);
     }
 }
-BENCHMARK(MemoryOnTheLargestBoard)->Arg(kNarrowScreen)->Arg(kWideScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoryOnTheLargestBoard)->Apply(InBothWindows)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Processor use in the game's own loop on a play screen that nobody touches, then minimised, as a share of one core.
 void StillAndMinimised(benchmark::State& state) {
@@ -351,13 +391,13 @@ void StillAndMinimised(benchmark::State& state) {
         return Figures{still, (ProcessorSeconds() - spent) / Since(start), static_cast<double>(drawn)};
     };
     for (auto _ : state) {
-        const Figures figures = InChild(__func__, run);
+        const Figures figures = InChild(__func__, run, KindOf(state));
         Report(state, "still_percent", figures.a * 100);
         Report(state, "still_frames_drawn", figures.c);
         Report(state, "minimised_percent", figures.b * 100);
     }
 }
-BENCHMARK(StillAndMinimised)->Arg(kNarrowScreen)->Arg(kWideScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(StillAndMinimised)->Apply(InBothWindows)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The share of one core that the game's own loop takes for that long, and the frames it draws a second.
 Figures ShareOfACore(WindowedGame& game, double seconds) {
@@ -389,14 +429,14 @@ void MeasureMotion(benchmark::State& state, const char* benchmark, const std::fu
         reach(game);
         return ShareOfACore(game, kAmbientSeconds);
     };
-    for (auto _ : state) ReportMotion(state, InChild(benchmark, run));
+    for (auto _ : state) ReportMotion(state, InChild(benchmark, run, KindOf(state)));
 }
 
 /// Home, with its waterfall, clouds and birds, once the day's gift is taken.
 void Home(benchmark::State& state) {
     MeasureMotion(state, __func__, [](WindowedGame& game) { ReachHomeInWindow(game, true); });
 }
-BENCHMARK(Home)->Arg(kNarrowScreen)->Arg(kWideScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Home)->Apply(InBothWindows)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Home under the day's gift, its glow turning.
 void HomeUnderTheDailyGift(benchmark::State& state) {
@@ -405,7 +445,7 @@ void HomeUnderTheDailyGift(benchmark::State& state) {
         if (UIViewController::Instance()->PresendingViews().empty()) throw std::runtime_error("no gift on show");
     });
 }
-BENCHMARK(HomeUnderTheDailyGift)->Arg(kNarrowScreen)->Arg(kWideScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(HomeUnderTheDailyGift)->Apply(InBothWindows)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The first level, its tutorial's hand showing the first word over and over.
 void FirstTutorial(benchmark::State& state) {
@@ -418,7 +458,7 @@ void FirstTutorial(benchmark::State& state) {
         RunFor(game, 2);
     });
 }
-BENCHMARK(FirstTutorial)->Arg(kNarrowScreen)->Arg(kWideScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstTutorial)->Apply(InBothWindows)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// A window with the same renderer that drew nothing once, and then only waits for events at the game's pace: the
 /// least that any screen can cost.
@@ -436,9 +476,9 @@ void BareWindowAtRest(benchmark::State& state) {
         }
         return Figures{(ProcessorSeconds() - spent) / Since(start)};
     };
-    for (auto _ : state) Report(state, "percent", InChild(__func__, run).a * 100);
+    for (auto _ : state) Report(state, "percent", InChild(__func__, run, KindOf(state)).a * 100);
 }
-BENCHMARK(BareWindowAtRest)->Arg(kNarrowScreen)->Arg(kWideScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareWindowAtRest)->Apply(InBothWindows)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The bytes that the program has allocated and not freed, in megabytes: unlike the resident memory, this does not
 /// count what the allocator keeps for later.

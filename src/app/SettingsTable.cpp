@@ -37,7 +37,7 @@ constexpr Setting kSettings[] = {
     {"geolocation_url", &Settings::geolocationUrl, kWebAddress},
     {"probe_url", &Settings::probeUrl, kWebAddress},
     {"privacy_url", &Settings::privacyUrl, kWebAddress},
-    {"store_url", &Settings::storeUrl},
+    {"store_url", &Settings::storeUrl, kWebAddress},
     {"support_address", &Settings::supportAddress},
     {"ads", &Settings::ads, kAdSource},
     {"developer", &Settings::developer, kSwitch},

@@ -3,6 +3,7 @@
 #include "data/ChapterData.h"
 #include "data/GameConfig.h"
 #include "data/Strategy.h"
+#include "data/formats/ConfigFormat.h"
 #include "shell/uikit/GUIPlayerPrefs.h"
 
 namespace lexmoor {
@@ -61,7 +62,11 @@ int GameData::HintTimes() { return prefs().GetInt(kHintTimesKey); }
 void GameData::OnHintSuccess() { prefs().SetInt(kHintTimesKey, HintTimes() + 1); }
 bool GameData::isRated() { return GUIPlayerPrefs::GetBool(rateFlagKey, false); }
 void GameData::RateCompleted() { GUIPlayerPrefs::SetBool(rateFlagKey, true); }
-std::string GameData::CountryCode() { return prefs().GetString(CountryCodeKey, "unknown"); }
+std::string GameData::CountryCode() {
+    // What an older version stored unchecked goes no further.
+    const std::string code = prefs().GetString(CountryCodeKey, "");
+    return IsCountryCode(code) ? code : "unknown";
+}
 int GameData::Theme() { return prefs().GetInt(ThemeKey); }
 void GameData::SetTheme(int theme) { prefs().SetInt(ThemeKey, theme); }
 bool GameData::HaveShowInterstitial() { return prefs().HasKey(kInterstitialShownKey); }

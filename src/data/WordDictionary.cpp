@@ -13,6 +13,7 @@
 #include "data/formats/WordList.h"
 #include "platform/Workers.h"
 #include "play/GameEventController.h"
+#include "services/TestMode.h"
 
 namespace lexmoor {
 namespace {
@@ -55,6 +56,13 @@ void WordDictionary::OnWake() {
     BecomeInstance();
     OnLanguageChanged();
     LanguageService::ChangeLanguageEvent.Add(this, &WordDictionary::OnLanguageChanged);
+    TestMode::OnModeUserTypeChange.Add(this, &WordDictionary::ReloadMeanings);
+}
+
+void WordDictionary::ReloadMeanings() {
+    // A reading under way is stopped, and the next look-up waits for the new one.
+    meanings_.reset();
+    BeginReadingMeanings();
 }
 
 void WordDictionary::BeginReadingMeanings() {

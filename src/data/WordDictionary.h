@@ -35,6 +35,8 @@ private:
     void OnWake() override;
     void OnStart() override { BeginReadingMeanings(); }
     void BeginReadingMeanings();
+    /// When a test-group switch changes, the meanings are read again.
+    void ReloadMeanings();
     void OnLanguageChanged();
 
     std::shared_ptr<BonusWords> bonusWords_;

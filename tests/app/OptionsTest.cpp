@@ -47,6 +47,7 @@ TEST_F(CommandLineTest, BadOptionsAndSettingsAreNamed) {
                                                          {"--set ads=lots", "ads"},
                                                          {"--set developer=1", "developer"},
                                                          {"--set config_host=example.org", "config_host"},
+                                                         {"--set store_url=market://details?id=", "store_url"},
                                                          {"--pref a=b", "--pref"},
                                                          {"--pref =1", "--pref"},
                                                          {"--seed -1", "--seed"},

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <signal.h>
 
 #include <atomic>
 #include <filesystem>
@@ -10,9 +9,9 @@
 #include "engine/PointerInput.h"
 #include "platform/Format.h"
 #include "platform/Renderer.h"
-#include "platform/desktop/Owned.h"
 #include "support/Shell.h"
 #include "support/TempFolder.h"
+#include "support/VirtualDisplay.h"
 
 namespace lexmoor {
 namespace {
@@ -20,25 +19,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Not;
-
-/// An X server of the test's own, which is the process's display from then on.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-        : server_(popen("echo $$; exec Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 1024x768x24", "re")) {
-        int number = 0;
-        if (std::fscanf(server_.get(), "%d %d", &process_, &number) != 2)
-            throw std::runtime_error("Xvfb did not start");
-        setenv("DISPLAY", Format(":{0}", number).c_str(), true);
-        setenv("SDL_VIDEODRIVER", "x11", true);
-        setenv("SDL_AUDIODRIVER", "dummy", true);
-    }
-    ~VirtualDisplay() { kill(process_, SIGTERM); }
-
-private:
-    Owned<FILE, pclose> server_;
-    int process_ = 0;
-};
 
 struct Observed {
     std::vector<Vec2> stroke;

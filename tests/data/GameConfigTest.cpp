@@ -83,6 +83,9 @@ TEST_F(StartUp, TheCountryIsAskedForUntilItIsKnown) {
     services.settings.geolocationUrl = server.Url("/where");
     const std::pair<const char*, const char*> runs[] = {{"<html>", "unknown"},
                                                         {R"({"countryCode":5})", "unknown"},
+                                                        {R"({"countryCode":"N"})", "unknown"},
+                                                        {R"({"countryCode":"NOR"})", "unknown"},
+                                                        {R"({"countryCode":"N\n"})", "unknown"},
                                                         {R"({"countryCode":"NO"})", "NO"},
                                                         {R"({"countryCode":"SE"})", "NO"}};
     for (const auto& [answer, country] : runs) {
@@ -90,7 +93,11 @@ TEST_F(StartUp, TheCountryIsAskedForUntilItIsKnown) {
         Run();
         EXPECT_EQ(GameData::CountryCode(), country);
     }
-    EXPECT_EQ(server.Requests().size(), 3u);
+    EXPECT_EQ(server.Requests().size(), 6u);
+
+    // Nor does one stored by an older version reach the support mail.
+    prefs().SetString(GameData::CountryCodeKey, "NO\nLevel:9999");
+    EXPECT_EQ(GameData::CountryCode(), "unknown");
 }
 
 /// An ad network whose ad takes a given time to arrive.

@@ -6,6 +6,7 @@
 #include "data/Tools.h"
 #include "data/WordDictionary.h"
 #include "engine/ui/Label.h"
+#include "services/TestMode.h"
 
 namespace lexmoor {
 namespace {
@@ -101,6 +102,18 @@ TEST_F(Language, FoundBonusWordsLastUntilTheNextLevel) {
     bus().onBeforeGotoNextLevel();
     screen.Reactivate();
     EXPECT_TRUE(dictionary.playerDiscoveredBonusWord.empty());
+}
+
+TEST_F(Language, MeaningsAreReadAgainWhenATestGroupSwitchChanges) {
+    resources.SetArchive("Data/word_meanings", R"({"meaningItems":[{"Word":"dog"}]})");
+    Start();
+    WordDictionary& dictionary = *WordDictionary::Instance();
+    ASSERT_TRUE(dictionary.AllWordDictionary().Contains(u"dog"));
+
+    resources.SetArchive("Data/word_meanings", R"({"meaningItems":[{"Word":"cat"}]})");
+    TestMode::OnModeUserTypeChange();
+    EXPECT_TRUE(dictionary.AllWordDictionary().Contains(u"cat"));
+    EXPECT_FALSE(dictionary.AllWordDictionary().Contains(u"dog"));
 }
 
 TEST_F(Language, TextTools) {

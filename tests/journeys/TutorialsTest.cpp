@@ -6,12 +6,15 @@
 #include "data/LanguageService.h"
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "matching/PickupedLetterHandler.h"
+#include "matching/WordGestureReceiver.h"
 #include "panels/LetterGridLayout.h"
 #include "panels/WordChip.h"
 #include "play/tutorials/GuideAnim.h"
 #include "play/tutorials/GuideViewController.h"
 #include "screens/chapters/ChapterSelectView.h"
+#include "screens/chapters/WordSetBtn.h"
 #include "services/ADClient.h"
 #include "shell/ApplicationSceneManager.h"
 #include "shell/hud/UIViewController.h"
@@ -288,6 +291,80 @@ TEST_F(Tutorials, AWordThatIsNotOnTheBoardIsPassedOverAndLeftFree) {
     EXPECT_TRUE(game().WaitUntil([](const Look& seen) { return seen.scene == "GameComplete"; }));
 }
 
+/// Where the hand may be while it walks a path: on the way from one cell to the next, never off it.
+float DistanceToPath(Vec2 place, const std::vector<Vec2>& path) {
+    float nearest = Distance(place, path.front());
+    for (size_t step = 0; step + 1 < path.size(); ++step) {
+        const Vec2 from = path[step], way = path[step + 1] - from;
+        const Vec2 off = place - from;
+        const float along = std::clamp((off.x * way.x + off.y * way.y) / (way.x * way.x + way.y * way.y), 0.0f, 1.0f);
+        nearest = std::min(nearest, Distance(place, from + way * along));
+    }
+    return nearest;
+}
+
+std::vector<Vec2> PlacesOfCells(const Text& word) {
+    std::vector<Vec2> places;
+    for (const auto& cell : LetterTray::WordLetterDic.at(word)) places.push_back(cell->node().LocalPosition());
+    return places;
+}
+
+int OpenHoles(const Node& panel) {
+    return static_cast<int>(std::ranges::count_if(
+        panel.Children(), [](const Node* child) { return child->Name() == "Hole" && child->IsActive(); }));
+}
+
+TEST_F(Tutorials, AtEachTwistStepTheHandWalksOnlyTheAskedWordThroughItsHoles) {
+    OpenFirstLevel(game(), Mode::Twist);
+    ASSERT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
+    const Node& panel = *GuideViewController::Instance()->GuideView()->Find("LetterPanel");
+    const Node& hand = *panel.Find("Figer");
+    int steps = 0;
+    for (; Guide() == guide::kFirstEnterGame1; ++steps) {
+        const Text asked = look().asked;
+        ASSERT_LT(steps, 10) << "the tutorial still asks for " << ToUtf8(asked);
+        const std::vector<Vec2> path = PlacesOfCells(asked);
+        EXPECT_EQ(OpenHoles(panel), std::ssize(path) - 1) << ToUtf8(asked);
+        // Twice round the walk, which earlier steps' walks must not disturb.
+        float strayed = 0;
+        for (double seconds = 0; seconds < 2 * 0.5 * static_cast<double>(path.size()); seconds += 0.1) {
+            strayed = std::max(strayed, DistanceToPath(hand.LocalPosition(), path));
+            game().Wait(0.1);
+        }
+        EXPECT_LT(strayed, 1) << ToUtf8(asked);
+        // Along the very cells it frames: the others take no touch meanwhile.
+        std::vector<Vec2> swipe;
+        for (const auto& cell : LetterTray::WordLetterDic.at(asked))
+            swipe.push_back(engine().screen().ToPixels(cell->node().WorldPosition()));
+        game().Swipe(swipe);
+        game().Wait(kFlight);
+    }
+    EXPECT_GE(steps, 3);
+}
+
+TEST_F(Tutorials, ATwistWordThatLiesStraightIsStillFramedAndWalkedPairByPair) {
+    Text word;
+    OpenFirstLevel(game(), Mode::Twist, [&word] {
+        // The first word moved onto the top row, left to right.
+        word = GuideAnim::Words().front();
+        std::vector<Handle<WordGestureReceiver>>& cells = LetterTray::WordLetterDic.at(word);
+        for (int x = 0; x < std::ssize(cells); ++x) cells[static_cast<size_t>(x)] = LetterTray::LetterDic.at({x, 0});
+    });
+    ASSERT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
+    ASSERT_EQ(look().asked, word);
+    const Node& panel = *GuideViewController::Instance()->GuideView()->Find("LetterPanel");
+    const std::vector<Vec2> path = PlacesOfCells(word);
+    EXPECT_EQ(OpenHoles(panel), std::ssize(path) - 1);
+    // The walk rests half a second on the last letter before it starts again; a slide would leave it at once.
+    double rest = 0, longestRest = 0;
+    for (double seconds = 0; seconds < 2 * 0.5 * static_cast<double>(path.size()); seconds += 0.05) {
+        rest = Distance(panel.Find("Figer")->LocalPosition(), path.back()) < 1 ? rest + 0.05 : 0;
+        longestRest = std::max(longestRest, rest);
+        game().Wait(0.05);
+    }
+    EXPECT_GT(longestRest, 0.35);
+}
+
 TEST_F(Tutorials, ATutorialTeachesOnlyTheWordsItHasTextsFor) {
     OpenFirstLevel(game(), Mode::Normal, [] { LanguageService::Instance()->LanguageKeyValue.erase("PlayGuide2"); });
     ASSERT_EQ(AwaitGuide(), guide::kFirstEnterGame1);
@@ -451,6 +528,37 @@ TEST_F(Tutorials, ALateFirstSeriesIsNeverPointedAt) {
     game().Wait(2);
     EXPECT_EQ(Guide(), "");
     EXPECT_TRUE(prefs().HasKey(GuideViewController::FirstFinishSeries));
+}
+
+TEST_F(Tutorials, AfterTheFirstSeriesOnlyTheNextSeriesTakesATouch) {
+    constexpr std::string_view kSeries = "WordSetBtn.GoToThisSet";
+    ReachHome(game());
+    prefs().DeleteKey(GuideViewController::FirstFinishSeries);
+    JumpToLevel(Mode::Normal, 5);
+    ChapterSelectView::FinishSeries = true;
+    ApplicationSceneManager::Instance()->SwitchToSelectChapterScene();
+    ASSERT_TRUE(game().WaitUntil([](const Look& seen) { return seen.guide == guide::kFirstCompleteOneScript; }));
+    WaitForButton(game(), kSeries, 5);
+    const auto buttons = engine().Root().GetAllInChildren<WordSetBtn>();
+    const auto first =
+        std::ranges::find_if(buttons, [](const WordSetBtn* button) { return button->btn->Argument() == 1; });
+    ASSERT_NE(first, buttons.end());
+    const Vec2 finished = engine().screen().ToPixels((*first)->btn->node().WorldPosition());
+    const Rect next = look().FindButton(kSeries, 5)->bounds;
+
+    // The finished series lies under the shade, and the list does not scroll.
+    game().TapAt(finished);
+    game().Wheel(finished, -3);
+    game().Wait(1);
+    EXPECT_EQ(look().scene, "ChapterSelect");
+    EXPECT_EQ(Guide(), guide::kFirstCompleteOneScript);
+    ASSERT_NE(look().FindButton(kSeries, 5), nullptr);
+    EXPECT_EQ(look().FindButton(kSeries, 5)->bounds, next);
+
+    game().Tap(kSeries, 5);
+    WaitForScene(game(), "LevelSelect");
+    EXPECT_EQ(Guide(), "");
+    EXPECT_EQ(GuideViewController::Instance()->GuideView(), nullptr);
 }
 
 TEST_F(Tutorials, TheFreeCoinPanelIsMadeOnce) {

@@ -113,6 +113,26 @@ TEST_P(Wheel, ARestartInMidLevelKeepsFindsAndHints) {
     EXPECT_EQ(game().TakeLook().scene, "GameComplete");
 }
 
+TEST_P(Wheel, ThreeQuickFindsArePraisedAsOnAGrid) {
+    OpenLevel(game(), mode(), 25);
+    const auto praised = [](const Look& look) {
+        return std::ranges::any_of(std::initializer_list<TextView>{u"GOOD!", u"GREAT!", u"BRAVO!", u"EXCELLENT!",
+                                                                   u"AMAZING!", u"UNBELIEVABLE!"},
+                                   [&](TextView phrase) { return look.Shows(phrase); });
+    };
+    int finds = 0;
+    for (const Text& word : game().TakeLook().targets) {
+        if (finds == 3) break;
+        if (std::ranges::count(game().TakeLook().found, word) > 0) continue;
+        EXPECT_FALSE(praised(game().TakeLook())) << finds;
+        FindOnWheel(game(), word);
+        ++finds;
+    }
+    ASSERT_EQ(finds, 3) << "the level has three words to swipe";
+    game().Wait(0.2);
+    EXPECT_TRUE(praised(game().TakeLook()));
+}
+
 INSTANTIATE_TEST_SUITE_P(, Wheel, testing::Values(Mode::Connect, Mode::Cross),
                          [](const auto& mode) { return std::string(ModeName(mode.param)); });
 

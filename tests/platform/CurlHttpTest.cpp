@@ -35,6 +35,13 @@ TEST_F(Fetching, FollowsARedirectToTheAnswer) {
     EXPECT_THAT(server.Requests(), testing::ElementsAre("/old", "/config?v=2"));
 }
 
+TEST(Redirects, NeverTakeASecureRequestOutOfTls) {
+    EXPECT_STREQ(CurlHttp::RedirectProtocolsFor("https://example.org/config"), "https");
+    EXPECT_STREQ(CurlHttp::RedirectProtocolsFor("HTTPS://example.org/config"), "https");
+    EXPECT_STREQ(CurlHttp::RedirectProtocolsFor("http://example.org/config"), "http,https");
+    EXPECT_STREQ(CurlHttp::RedirectProtocolsFor("http://https.example.org"), "http,https");
+}
+
 TEST_F(Fetching, ReportsEveryKindOfFailure) {
     server.Serve("/huge", std::string(CurlHttp::kMostBodyBytes + 1, 'x'));
     server.ServeRaw("/cut", "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf");

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/video/FrameDamage.h"
 #include "platform/desktop/video/SdlRenderer.h"
+#include "support/VirtualDisplay.h"
 
 namespace lexmoor {
 namespace {
@@ -69,30 +70,34 @@ TEST(FrameDamageTest, AllMayChangeWhenQuadsSwapOrNearlyAllOfTheScreenChanges) {
     EXPECT_TRUE(Covers(*repainted, kLeft));
 }
 
-/// What a window without a screen shows after these frames.
-std::vector<uint32_t> Shown(const std::vector<DrawList>& frames) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+/// What a window is given to show after these frames: one without a screen, which keeps its pixels between frames, or
+/// a real X11 window, which does not and draws into a texture that keeps them.
+std::vector<uint32_t> Shown(const std::vector<DrawList>& frames, const char* videoDriver) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDriver, SDL_HINT_OVERRIDE);
     const SdlVideo video;
     SdlRenderer renderer(kOutput, SDL_WINDOW_HIDDEN);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     for (const DrawList& frame : frames) renderer.Present(frame);
-    std::vector<uint32_t> pixels(kOutput.x * kOutput.y);
-    EXPECT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(renderer.window()), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                                   kOutput.x * sizeof(uint32_t)),
-              0);
+    std::vector<uint32_t> pixels;
+    EXPECT_TRUE(renderer.ReadFrame(pixels));
     return pixels;
 }
 
-// Such a window keeps its last frame, and a frame in which little moved redraws only that over it: what it shows must
-// be what drawing the frame whole shows, pixel for pixel.
+// A frame in which little moved redraws only that over the last: what is shown must be what drawing the frame whole
+// shows, pixel for pixel, in either kind of window.
 TEST(FrameDamageTest, AFrameDrawnOverTheLastIsTheFrameDrawnWhole) {
     const DrawList before = Frame({{kGround, kWhole}, {kRed, kLeft}, {kBlue, {{30, 20}, {60, 50}}}, {kBlue, kRight}});
     const DrawList after =
         Frame({{kGround, kWhole}, {kRed, kMovedLeft}, {kBlue, {{30, 20}, {60, 50}}}, {kRed, {{140, 190}, {171, 223}}}});
     ASSERT_TRUE(ChangedPixels(before, after, kOutput).has_value());
-    const std::vector<uint32_t> whole = Shown({after});
-    EXPECT_EQ(Shown({before, after}), whole);
-    EXPECT_NE(Shown({before}), whole);
+    const std::vector<uint32_t> whole = Shown({after}, "offscreen");
+    EXPECT_EQ(Shown({before, after}, "offscreen"), whole);
+    EXPECT_NE(Shown({before}, "offscreen"), whole);
+
+    const VirtualDisplay display;
+    EXPECT_EQ(Shown({after}, "x11"), whole);
+    EXPECT_EQ(Shown({before, after}, "x11"), whole);
+    EXPECT_EQ(Shown({before, after, after}, "x11"), whole);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "data/formats/ConfigFormat.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/formats/JsonMembers.h"
@@ -90,10 +91,15 @@ std::optional<int> RemindTimesOf(const UpdateBean& update, std::string_view appV
     return std::nullopt;
 }
 
+bool IsCountryCode(std::string_view code) {
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    return code.size() == 2 && std::ranges::all_of(code, isLetter);
+}
+
 std::optional<std::string> ParseCountryCode(std::string_view json) {
     try {
         const auto code = ValueOf<std::string>(Json::parse(json), "countryCode");
-        return code.empty() ? std::nullopt : std::optional(code);
+        return IsCountryCode(code) ? std::optional(code) : std::nullopt;
     } catch (const Json::exception&) {
         return std::nullopt;
     }

@@ -14,7 +14,9 @@ std::optional<ConfigClass> ParseConfig(std::string_view json);
 /// How often an app version such as "1.5" is to show the update dialog; nothing when no entry names it.
 std::optional<int> RemindTimesOf(const UpdateBean& update, std::string_view appVersion);
 
-/// The country of a geolocation service's answer.
+/// Two letters, as a country is named.
+bool IsCountryCode(std::string_view code);
+/// The country of a geolocation service's answer; nothing when it names none in two letters.
 std::optional<std::string> ParseCountryCode(std::string_view json);
 
 }  // namespace lexmoor

@@ -11,6 +11,7 @@
 #include "panels/answers/AnswerPlan.h"
 #include "panels/answers/GameLetterGridCell.h"
 #include "play/GameEventController.h"
+#include "play/effects/EncourageCtrl.h"
 #include "play/effects/FlyWordController.h"
 #include "play/effects/HintParticle.h"
 #include "screens/dictionary/SimpleDictionaryViewController.h"
@@ -123,6 +124,7 @@ void AnswerGrid::OnNewWordMatch(const Text& word) {
     // Before the flight, which asks as it leaves whether the level is won.
     CheckUnexpectedMatchWord();
     FlyLettersTo(*cells);
+    EncourageCtrl::Instance()->CrossWordCount();
 }
 
 std::vector<Text> AnswerGrid::CheckUnexpectedMatchWord() {

@@ -2,6 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "platform/Text.h"
 #include "platform/desktop/Owned.h"
 
@@ -12,8 +15,19 @@ constexpr long kMostRedirects = 5;
 constexpr long kTimeoutSeconds = 60;
 constexpr long kFirstErrorStatus = 400;
 constexpr const char* kProtocols = "http,https";
+constexpr const char* kSecureProtocols = "https";
 
 }  // namespace
+
+const char* CurlHttp::RedirectProtocolsFor(std::string_view url) {
+    constexpr std::string_view kSecureScheme = "https:";
+    // A scheme is read in any case.
+    const bool secure = url.size() >= kSecureScheme.size() &&
+                        std::equal(kSecureScheme.begin(), kSecureScheme.end(), url.begin(), [](char lower, char given) {
+                            return lower == std::tolower(static_cast<unsigned char>(given));
+                        });
+    return secure ? kSecureProtocols : kProtocols;
+}
 
 struct CurlHttp::Transfers {
     Owned<CURLM, curl_multi_cleanup> multi;
@@ -31,7 +45,7 @@ public:
         : transfers_(std::move(transfers)), easy_(curl_easy_init()) {
         Set(CURLOPT_URL, url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, kProtocols);
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, RedirectProtocolsFor(url));
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, kMostRedirects);
         Set(CURLOPT_TIMEOUT, kTimeoutSeconds);

@@ -14,6 +14,9 @@ public:
     std::unique_ptr<HttpRequest> Get(const std::string& url) override;
     void Poll() override;
 
+    /// Where a request to `url` may be redirected: a secure one never leaves https.
+    static const char* RedirectProtocolsFor(std::string_view url);
+
     bool HasOpenRequest() const;
     /// Polls until no request is open or the time is up.
     void AwaitRequests(std::chrono::microseconds limit);

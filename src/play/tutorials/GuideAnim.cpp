@@ -130,13 +130,10 @@ bool GuideAnim::FrameWord(const Text& word, bool lowerHole) {
         holesCut_ = true;
     }
 
-    const int dir = Direction::getDirection(cells[0]->point, cells[1]->point);
-    bool straight = true;
-    for (size_t letter = 0; letter < cells.size(); ++letter) {
-        straight &= cells[letter]->point == cells[0]->point + Point::Dirs[dir] * static_cast<int>(letter);
-    }
-    straight ? FrameStraight(cells, lowerHole) : FramePath(cells);
-    PlayHand(cells);
+    // Twist frames and walks its words pair by pair, even one that happens to lie straight.
+    const bool path = GameData::IsTwist();
+    path ? FramePath(cells) : FrameStraight(cells, lowerHole);
+    PlayHand(cells, path);
     KeepTipClearOf(cells);
     return true;
 }
@@ -164,15 +161,17 @@ void GuideAnim::FramePath(const std::vector<WordGestureReceiver*>& cells) {
     }
 }
 
-void GuideAnim::PlayHand(const std::vector<WordGestureReceiver*>& cells) {
+void GuideAnim::PlayHand(const std::vector<WordGestureReceiver*>& cells, bool path) {
+    // The previous step's walk is a sequence, which killing the hand's own tweens does not reach.
+    sequence.Kill();
     KillTweens(*Figer);
     Figer->SetLocalPosition(cells.front()->node().LocalPosition());
-    if (Hole.size() > 1 && Hole[1]->IsActive()) {
-        Tween walk = Animate().Sequence();
+    if (path) {
+        sequence = Animate().Sequence();
         for (size_t step = 1; step < cells.size(); ++step) {
-            walk.Append(Animate().MoveLocalTo(*Figer, cells[step]->node().LocalPosition(), kPathStepSeconds));
+            sequence.Append(Animate().MoveLocalTo(*Figer, cells[step]->node().LocalPosition(), kPathStepSeconds));
         }
-        walk.AppendInterval(kPathRestSeconds).SetLoops(kForever);
+        sequence.AppendInterval(kPathRestSeconds).SetLoops(kForever);
         return;
     }
     Animate().MoveLocalTo(*Figer, cells.back()->node().LocalPosition(), kHandSeconds).SetLoops(kForever);

@@ -5,6 +5,7 @@
 
 #include "engine/Node.h"
 #include "engine/ResetEachRun.h"
+#include "engine/tween/Tween.h"
 #include "platform/Text.h"
 
 namespace lexmoor {
@@ -48,8 +49,8 @@ protected:
     static std::vector<WordGestureReceiver*> CellsOf(const Text& word);
     /// Asks for the word, focuses the board on it and frames it. False, asking nothing, when it is not on the board.
     bool FrameWord(const Text& word, bool lowerHole);
-    /// The hand slides along the word, again and again.
-    void PlayHand(const std::vector<WordGestureReceiver*>& cells);
+    /// The hand slides along the word, again and again; on a `path`, from letter to letter.
+    void PlayHand(const std::vector<WordGestureReceiver*>& cells, bool path);
     /// Moves the text's card clear of the word and of the hand that slides along it.
     void KeepTipClearOf(const std::vector<WordGestureReceiver*>& cells) const;
     /// Keeps `LetterPanel` over the board's letters.
@@ -62,6 +63,8 @@ private:
     void FramePath(const std::vector<WordGestureReceiver*>& cells);
 
     bool holesCut_ = false;
+    /// The hand's walk along a path.
+    Tween sequence;
 
     static inline const ResetEachRun reset_{Index};
 };

@@ -10,6 +10,7 @@
 #include "play/tutorials/HideModeGuide.h"
 #include "play/tutorials/ToolGuides.h"
 #include "scenes/kit/Pieces.h"
+#include "screens/chapters/FirstCompleteOneSeriesView.h"
 #include "shell/uikit/SequenceAnimations.h"
 
 namespace lexmoor {
@@ -178,7 +179,9 @@ void BuildBonusWordGuide(Node& root) {
 }
 
 void BuildFirstCompleteOneSeries(Node& root) {
-    AddGuideRoot(root, guide::kFirstCompleteOneScript, false);
+    // Only the series in play, which chapter select lifts over the shade, takes a touch; the list stands still.
+    AddGuideRoot(root, guide::kFirstCompleteOneScript, true);
+    root.Add<FirstCompleteOneSeriesView>();
     auto& tips = root.Add<TipsView>();
     Button* confirm = nullptr;
     kit::Say(AddTip(root, {{0, 200}, kTipWithButtonSize, anchor::kBottom}, &confirm),

@@ -27,6 +27,8 @@ constexpr float kWheelFontSize = 116;
 constexpr float kWheelLetterReach = 72;
 constexpr float kLineWidth = 26;
 constexpr float kBubbleRise = 54;
+/// The answers fill the screen, so the praise comes below the top bar rather than at the very top.
+constexpr float kPraiseDepth = 220;
 
 constexpr float kAnswerFontSize = 108;
 /// A tile's face lies above its darker lower edge.
@@ -83,7 +85,7 @@ void BuildAnswerCell(Node& node) {
 }
 
 void WireAnswerGrid(AnswerGrid& grid) {
-    WireWordPanel(grid);
+    WireWordPanel(grid, kPraiseDepth);
     grid.CrossRoot = &grid.node().AddChild("Cells");
     grid.cellPool = &grid.node().AddChild("CellPool").Add<ObjectPoolSimple>(BuildAnswerCell);
 }

@@ -3,12 +3,17 @@
 #include "data/GameConfig.h"
 #include "data/GameData.h"
 #include "data/LanguageService.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "play/GameEventController.h"
 #include "play/tutorials/GuideViewController.h"
 #include "services/ADClient.h"
 #include "shell/ApplicationSceneManager.h"
 #include "shell/GUIEventHandler.h"
+#include "shell/hud/Counters.h"
+#include "shell/hud/PriceBadges.h"
+#include "shell/hud/UIViewController.h"
+#include "shell/sound/SoundManager.h"
 #include "shell/uikit/CoinFlight.h"
 
 namespace lexmoor {
@@ -18,6 +23,10 @@ constexpr float kCloseAfterCoinsSeconds = 0.75f;
 constexpr float kLeastCoinScale = 0.7692308f;
 constexpr float kMostCoinScale = 0.7769231f;
 constexpr float kCoinY = 38.6f;
+
+constexpr float kShakeReach = 24;
+constexpr float kReddenSeconds = 0.08f;
+constexpr Color kShortColor = Color::Hex(0xff5a4e);
 
 int RewardCoins() { return static_cast<int>(GameConfig::config.video_reward_coins); }
 
@@ -79,8 +88,34 @@ void RewardVideoFreeCoinView::PlayCoinAnimation() {
 }
 
 void OfferFreeCoinsWhenShort::OnStart() {
-    bus().OnFailToHint.Add(this, [] { RewardVideoFreeCoinView::Offer(); });
-    bus().OnFailToFan.Add(this, [] { RewardVideoFreeCoinView::Offer(); });
+    bus().OnFailToHint.Add(this, [this] { OfferOrShowWhy(UIViewController::Instance()->HintBtn->node()); });
+    bus().OnFailToFan.Add(this, [this] { OfferOrShowWhy(UIViewController::Instance()->FanBtn->node()); });
+}
+
+void OfferFreeCoinsWhenShort::OfferOrShowWhy(Node& tool) {
+    if (RewardVideoFreeCoinView::Offer()) return;
+    for (const Tween& shake : std::exchange(shakes_, {})) shake.Complete();
+    sound().PlayAudioEffect("word_wrong");
+    if (const PriceBadge* badge = tool.Get<PriceBadge>()) Shake(*badge->PriceGo, badge->priceText);
+    // The counter's label sits in the widget that shakes.
+    if (PlayerCoinText* coins = UIViewController::Instance()->node().GetInChildren<PlayerCoinText>()) {
+        Shake(*coins->node().Parent()->Parent(), coins->node().Get<Label>());
+    }
+}
+
+void OfferFreeCoinsWhenShort::Shake(Node& node, Label* text) {
+    shakes_.push_back(Animate().PunchPosition(node, {kShakeReach, 0}, kShakeSeconds));
+    if (!text) return;
+    // Red at once, and back to its own colour as the shake dies down.
+    const Color was = text->GetColor();
+    shakes_.push_back(Animate()
+                          .Sequence()
+                          .Append(Animate().ColorTo(*text, kShortColor, kReddenSeconds))
+                          .AppendInterval(kShakeSeconds - 2 * kReddenSeconds)
+                          .Append(Animate().ColorTo(*text, was, kReddenSeconds))
+                          .OnKill([text = Handle(text), was] {
+                              if (text) text->SetColor(was);
+                          }));
 }
 
 }  // namespace lexmoor

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "engine/tween/Tween.h"
 #include "shell/PopupView.h"
 
 namespace lexmoor {
@@ -39,9 +41,20 @@ private:
     bool didShowVideo_ = false;
 };
 
-/// Offers the free-coin panel whenever a hint or a fan is refused for want of coins.
+/// Offers the free-coin panel whenever a hint or a fan is refused for want of coins. With no video to offer, the tool's
+/// price and the coin counter shake and redden, with the miss sound, so that the player sees why nothing happened.
 class OfferFreeCoinsWhenShort : public Component {
+public:
+    static constexpr float kShakeSeconds = 0.5f;
+
+private:
     void OnStart() override;
+    /// `tool` is the refused tool's button.
+    void OfferOrShowWhy(Node& tool);
+    void Shake(Node& node, Label* text);
+
+    /// Of the last refusal, which the next one finishes before it starts its own.
+    std::vector<Tween> shakes_;
 };
 
 }  // namespace lexmoor

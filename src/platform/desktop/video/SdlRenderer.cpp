@@ -77,7 +77,13 @@ void SdlRenderer::Present(const DrawList& frame) {
     // Each is sent off as soon as it is made, which a window without a screen, whose swap does nothing, would not do,
     // and so it has the rest between frames to be drawn in: the wait is seldom felt.
     if (awaitDrawing_) awaitDrawing_();
-    Draw(frame, viewport, backBufferIsCurrent_ && changed ? &*changed : nullptr);
+    SDL_Texture* kept = KeptFrameFor(viewport);
+    if (kept) SDL_SetRenderTarget(renderer_.get(), kept);
+    const std::vector<Rect>* within = backBufferIsCurrent_ && changed ? &*changed : nullptr;
+    Draw(frame, kept ? SDL_Rect{0, 0, viewport.w, viewport.h} : viewport, within);
+    // Only the changed rectangles of it would do where the driver keeps the window's pixels after a swap, but none is
+    // known to: the whole copy costs the software driver about 10% of a core at 540x960, 50% at 1080x1920.
+    if (kept) ShowKeptFrame(viewport);
     SDL_RenderPresent(renderer_.get());
     if (startDrawing_) startDrawing_();
     textures_.EndFrame();
@@ -126,7 +132,44 @@ std::optional<std::vector<Rect>> SdlRenderer::ChangesIn(const DrawList& frame, c
 void SdlRenderer::Drawn(const DrawList& frame, const SDL_Rect& viewport) {
     lastFrame_ = frame;
     lastViewport_ = viewport;
-    backBufferIsCurrent_ = keepsBackBuffer_;
+    backBufferIsCurrent_ = keepsBackBuffer_ || keptFrame_;
+}
+
+SDL_Texture* SdlRenderer::KeptFrameFor(const SDL_Rect& viewport) {
+    if (keepsBackBuffer_ || cannotKeepFrame_) return nullptr;
+    if (keptFrame_ && viewport.w == keptViewport_.w && viewport.h == keptViewport_.h) return keptFrame_.get();
+    backBufferIsCurrent_ = false;
+    keptFrame_.reset(
+        SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, viewport.w, viewport.h));
+    if (!keptFrame_) {
+        LogError("Cannot keep the frame in a texture, so each is drawn whole: {0}", SDL_GetError());
+        cannotKeepFrame_ = true;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(keptFrame_.get(), SDL_BLENDMODE_NONE);
+    keptViewport_ = viewport;
+    return keptFrame_.get();
+}
+
+void SdlRenderer::ShowKeptFrame(const SDL_Rect& viewport) {
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), keptFrame_.get(), nullptr, &viewport);
+}
+
+bool SdlRenderer::ReadFrame(std::vector<uint32_t>& pixels) {
+    if (!lastFrame_) return false;
+    pixels.resize(lastViewport_.w * lastViewport_.h);
+    SDL_SetRenderTarget(renderer_.get(), keptFrame_.get());
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    const SDL_Rect area = keptFrame_ ? SDL_Rect{0, 0, lastViewport_.w, lastViewport_.h} : lastViewport_;
+    const int result = SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                            lastViewport_.w * sizeof(uint32_t));
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    return result == 0;
 }
 
 void SdlRenderer::Draw(const DrawList& frame, const SDL_Rect& viewport, const std::vector<Rect>* within) {

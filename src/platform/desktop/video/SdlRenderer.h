@@ -34,6 +34,9 @@ public:
     Vec2 ToScreen(Vec2 inWindow) const;
     /// The window has lost what it showed: the next frame is shown whole, even if it is the same.
     void Expose() { windowIsCurrent_ = false; }
+    /// The pixels of the last frame presented, as the window was given them, row by row. False when none was, or
+    /// they cannot be read.
+    bool ReadFrame(std::vector<uint32_t>& pixels);
 
 private:
     Vec2 WindowPixels() const;
@@ -48,6 +51,11 @@ private:
     void DrawBatchOf(const DrawList& frame, const DrawBatch& batch);
     /// Into a texture of the bitmap's size, leaving the window as it was.
     bool DrawInto(Bitmap& bitmap, const DrawList& frame);
+    /// The texture that keeps the last frame for a window whose own pixels may not survive showing them, made anew at
+    /// the viewport's size; null where it is not needed, or cannot be made.
+    SDL_Texture* KeptFrameFor(const SDL_Rect& viewport);
+    /// The kept frame, onto the window.
+    void ShowKeptFrame(const SDL_Rect& viewport);
 
     Vec2 screenSize_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
@@ -55,8 +63,12 @@ private:
     TextureCache textures_;
     std::vector<int> quadIndices_;
     /// Whether what the window draws into is left as it was by showing it. Then a frame in which little moves draws
-    /// only that over the last. Only a window without a screen is sure to: its swap does nothing.
+    /// only that over the last. Only a window without a screen is sure to: its swap does nothing. Any other window
+    /// draws into a texture that keeps the frame, and each frame the texture is copied onto it.
     bool keepsBackBuffer_;
+    Owned<SDL_Texture, SDL_DestroyTexture> keptFrame_;
+    SDL_Rect keptViewport_{};
+    bool cannotKeepFrame_ = false;
     /// The last frame drawn, to find what changed from it, and where in the window.
     std::optional<DrawList> lastFrame_;
     SDL_Rect lastViewport_{};
