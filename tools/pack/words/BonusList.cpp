@@ -78,7 +78,7 @@ Words BonusList(const Lexicon& lexicon, const Words& wheels, const AskedWords& a
         for (const Word& choice : LetterChoices(wheel)) onWheels.insert(choice);
     }
 
-    enum Standing { kCommon, kOnAWheel, kFormOfACommonWord, kOther, kFormOfARareWord };
+    enum Standing { kCommon, kOnAWheel, kOther, kFormOfARareWord };
     std::vector<std::tuple<Standing, std::size_t, Word>> ranked;
     const auto add = [&](const Word& word, Standing otherwise = kOther) {
         ranked.emplace_back(onWheels.contains(LetterSet(word)) ? kOnAWheel : otherwise, word.size(), word);
@@ -95,12 +95,11 @@ Words BonusList(const Lexicon& lexicon, const Words& wheels, const AskedWords& a
     }
     for (const AskedWord& word : asked) addCommon(word.word);
     for (const Word& word : lexicon.dictionary.words) add(word);
-    // The plurals and inflections of everyday words come before the rare words that a long list is cut short of, and
-    // the forms of rare words after every headword.
+    // The plurals and inflections of everyday words stand with the headwords, shortest first, and the forms of rare
+    // words come after them all.
     for (const auto& [stem, forms] : lexicon.dictionary.forms) {
         const bool common = lexicon.common.contains(stem) || lexicon.everyday.contains(stem);
-        for (const Word& form : forms)
-            add(form, common ? kFormOfACommonWord : form == stem ? kOther : kFormOfARareWord);
+        for (const Word& form : forms) add(form, common || form == stem ? kOther : kFormOfARareWord);
     }
     if (lexicon.dictionary.speller) {
         for (const Word& word : Inflections(lexicon, runs, onWheels)) add(word);
