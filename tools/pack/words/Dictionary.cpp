@@ -88,7 +88,11 @@ public:
         if (Dictionary::BuildsForms(rules_.language)) {
             const Packages& packages = kPackages.at(code);
             const std::string_view forms = packages.hunspell.empty() ? packages.forms : packages.hunspell;
-            AddForms(Affixes::Load(sources_ / forms, packages.affixes > 1));
+            // A second dictionary only adds to the list, which serves alone where it is missing.
+            const bool extra = packages.hunspell.empty();
+            const Path file = sources_ / forms;
+            if (!extra || std::filesystem::exists(file.string() + ".dic"))
+                AddForms(Affixes::Load(file, packages.affixes > 1));
         }
         return std::move(dictionary_);
     }
