@@ -12,8 +12,17 @@ struct Dictionary {
     WordSet names;
     /// Set where the packages list stems only.
     Speller speller;
+    /// The forms that a speller's rules build from each of its stems (plurals, cases, tenses), the stem among them:
+    /// well formed, in upper case, spelt as played and not blocked. Names are left out.
+    struct StemForms {
+        Word stem;
+        Words forms;
+    };
+    std::vector<StemForms> forms;
 
     static Dictionary Load(const toolkit::Path& sources, const WordRules& rules);
+    /// Whether the language's forms come from a speller's stems and rules.
+    static bool BuildsForms(const Language& language);
 
     /// Whether it is an ordinary word, inflected or not.
     bool Accepts(const Word& word) const;
