@@ -170,10 +170,10 @@ TEST_F(PuzzleJourney, AFindFarDownTheClueListScrollsToItsClue) {
 }
 
 TEST_F(PuzzleJourney, AFindInALowRowScrollsTheRowsFirst) {
-    OpenLevel(game(), Mode::Puzzle, 5);
+    OpenLevel(game(), Mode::Puzzle, 26);
     LetterGridLayoutPuzzle& board = Board();
     ASSERT_GE(board.ChipRowCount(), 4);
-    // The first open chip is a label in the top row, which rests a little below the title.
+    // The first open chip is in the top row, which rests a little below the title.
     EXPECT_FLOAT_EQ(board.sr->Offset(), clues::kLeastRowScroll);
 
     const Text last = game().TakeLook().targets.back();
@@ -190,7 +190,8 @@ TEST_F(PuzzleJourney, OnlyCluesTallerThanTheirWindowScrollAndSaySo) {
         int level;
         bool scrolls;
     };
-    for (const auto& [level, scrolls] : {Case{1, false}, Case{2, true}}) {
+    // Level 2's two rows fit once the board makes room; level 19's six do not.
+    for (const auto& [level, scrolls] : {Case{1, false}, Case{2, false}, Case{19, true}}) {
         SCOPED_TRACE(level);
         OpenLevel(game(), Mode::Puzzle, level);
         EXPECT_EQ(Board().isScroll, scrolls);
