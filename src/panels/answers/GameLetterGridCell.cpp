@@ -1,6 +1,7 @@
 #include "panels/answers/GameLetterGridCell.h"
 
 #include "data/ColorConfig.h"
+#include "data/GameData.h"
 #include "data/GameInfoHolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +18,10 @@ namespace lexmoor {
 namespace {
 
 constexpr float kHiddenAlpha = 2.f / 3;
+/// The new player's empty slots, as warm white as the cards.
+constexpr Color kSlot = Color::Hex(0xfffdf8);
+/// An empty slot's edge over a bright background: the ink, at 3:1 or better against any of them.
+constexpr Color kSlotEdgeOnLight = Color::Hex(0x232a45);
 constexpr float kAppearSeconds = 0.25f;
 constexpr float kAppearMostDelay = 0.3f;
 constexpr float kDisappearSeconds = 0.3f;
@@ -85,8 +90,10 @@ void GameLetterGridCell::OnDisable() {
 
 void GameLetterGridCell::PaintForBackground() {
     const bool isLight = ColorConfig::getSceneColor(GameInfoHolder::Instance()->currentSeries->bgimg) == 1;
-    GridImage->SetColor(isReveal ? filledColor : (isLight ? kWhite : kBlack).WithAlpha(kHiddenAlpha));
+    const Color empty = GameData::Theme() == 1 ? kSlot : (isLight ? kWhite : kBlack).WithAlpha(kHiddenAlpha);
+    GridImage->SetColor(isReveal ? filledColor : empty);
     TipsFrameImage->SetColor(isLight ? kBlack : kWhite);
+    if (RimImage) RimImage->SetColor(!isReveal && isLight ? kSlotEdgeOnLight : kWhite);
 }
 
 void GameLetterGridCell::ViewWillAppear() {
@@ -114,6 +121,7 @@ void GameLetterGridCell::SetViewToFillLetter() {
 
     TipsFrameImage->node().SetActive(false);
     GridImage->SetColor(filledColor);
+    if (RimImage) RimImage->SetColor(kWhite);
     LetterText->node().SetActive(true);
     btn->SetInteractable(true);
     if (!starFlight_.IsActive()) StarBonusImage->node().SetActive(false);

@@ -25,6 +25,8 @@ public:
     Handle<CanvasGroup> viewCanvas;
     Handle<Image> GridImage;
     Handle<Image> TipsFrameImage;
+    /// The lower edge, darkened on an empty cell over a bright background so that the slot stands out.
+    Handle<Image> RimImage;
     Handle<Image> StarBonusImage;
     Handle<Canvas> starCanvas;
     /// A star in flight passes over the HUD.
