@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "Fixtures.h"
@@ -52,8 +53,30 @@ TEST(GridLevels, GrowVaryAndKeepApart) {
         }
     }
 
+    std::map<std::string, int> titleUses;
+    std::map<Word, int> wordUses;
+    for (const auto& [words, title] : levels) {
+        EXPECT_LE(++titleUses[title], 8) << title;
+        for (const Word& word : words) EXPECT_LE(++wordUses[word], 15) << ToUtf8(word);
+    }
+
+    // Too few themes to keep within the limits still make every level, and the report says how far it falls short.
+    themes.resize(45);
+    const auto crowded = MakeGridLevels(first, themes, 400);
+    EXPECT_EQ(crowded.size(), 400U);
+    EXPECT_THAT(VarietyReport(crowded), testing::ContainsRegex("most uses of a theme ([9]|[1-9][0-9]) "));
+
     themes.resize(30);
     EXPECT_THAT(FaultOf([&] { MakeGridLevels(first, themes, 400); }), testing::HasSubstr("run out"));
+}
+
+TEST(GridLevels, VarietyReportCountsThemesWordsAndRepeats) {
+    std::vector<GridLevel> levels(300, {{u"CAT", u"DOG"}, "Pets"});
+    levels.push_back({{u"CAT", u"HEN"}, "Pets"});
+    levels.push_back({{u"CAT", u"OWL", u"EMU"}, "Birds"});
+    EXPECT_EQ(VarietyReport(levels),
+              "levels 302\nthemes 2\ndistinct words 5\nmost uses of a theme 301 (Pets)\nmost uses of a word 302 (CAT)\n"
+              "words after level 300 asked before under the same title 20%\n");
 }
 
 TEST(GridLevels, WordsThatThePlacerWouldDropAreTurnedDown) {

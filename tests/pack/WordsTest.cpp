@@ -4,6 +4,7 @@
 #include "Fixtures.h"
 #include "pack/levels/BibleLevels.h"
 #include "pack/words/BonusList.h"
+#include "pack/words/Dictionary.h"
 #include "pack/words/Meanings.h"
 #include "support/TempFolder.h"
 
@@ -16,12 +17,59 @@ TEST(BonusWords, CommonAndWheelWordsOutlastTheLimitAndBlockedOnesNeverGetIn) {
     Lexicon lexicon{TestRules()};
     lexicon.dictionary.words = {u"ZOO", u"DARN", u"RAND", u"GRIM", u"ELEPHANT", u"DRAG", u"RANK"};
     lexicon.common = {{u"ELEPHANT", 1}};
-    EXPECT_THAT(BonusList(lexicon, {u"NDRA"}, 3), ElementsAre(u"ELEPHANT", u"RAND", u"ZOO"));
+    EXPECT_THAT(BonusList(lexicon, {u"NDRA"}, {}, 3), ElementsAre(u"ELEPHANT", u"RAND", u"ZOO"));
     EXPECT_THAT(BonusList(lexicon, {}), testing::Contains(u"GRIM"));
 
     lexicon.dictionary.words.insert(u"BAN");
     lexicon.dictionary.speller = [](const std::string& word) { return word == "ran" || word == "darn"; };
-    EXPECT_THAT(BonusList(lexicon, {u"NDRA"}, 3), ElementsAre(u"ELEPHANT", u"RAN", u"RAND"));
+    EXPECT_THAT(BonusList(lexicon, {u"NDRA"}, {}, 3), ElementsAre(u"ELEPHANT", u"RAN", u"RAND"));
+}
+
+TEST(BonusWords, EveryAskedWordIsOneAndTheListSaysWhereOneIsNot) {
+    Lexicon lexicon{TestRules()};
+    lexicon.dictionary.words = {u"ZOO", u"CANTO", u"GUANTI", u"ELEPHANT"};
+    lexicon.common = {{u"ELEPHANT", 1}};
+    lexicon.everyday = {u"GUANTO", u"LNGEN"};
+    // Asked words come before the limit, as the common ones do; a garbled rank-list word does not get in.
+    EXPECT_THAT(BonusList(lexicon, {}, {{u"KUCHEN", "de/themes.txt:3"}}, 3),
+                ElementsAre(u"GUANTO", u"KUCHEN", u"ELEPHANT"));
+    EXPECT_THAT(FaultOf([&] {
+                    BonusList(lexicon, {}, {{u"HECKLE", "Connect level 7"}});
+                }),
+                testing::HasSubstr("Connect level 7: \"HECKLE\" is asked for but blocked"));
+}
+
+TEST(BonusWords, AreSpeltAsTheBoardSpellsThem) {
+    const Language& french = LanguageOf(LanguageType::FR);
+    const Language& hindi = LanguageOf(LanguageType::HI);
+    const struct {
+        const Language& language;
+        WordView written, played;
+    } cases[] = {
+        {french, u"coeur", u"cœur"},
+        {french, u"OEUFS", u"ŒUFS"},
+        {french, u"oeil", u"œil"},
+        {french, u"coexister", u"coexister"},
+        {french, u"moelle", u"moelle"},
+        {TestRules().language, u"oeuvre", u"oeuvre"},
+        {hindi, u"\u092E\u0930\u0940\u095B", u"\u092E\u0930\u0940\u091C\u093C"},
+    };
+    for (const auto& [language, written, played] : cases) {
+        EXPECT_EQ(SpeltAsPlayed(written, language), Word(played)) << ToUtf8(written);
+    }
+}
+
+TEST(BonusWords, AGermanNounIsToldFromANameByTheCompoundsItEnds) {
+    const TempFolder folder;
+    folder.Write("wngerman/usr/share/dict/ngerman",
+                 "Apfel\nApfelkuchen\nKuchen\nHolz\nHolzhammer\nHammer\nGeburtstag\nGeburtstagskissen\nKissen\n"
+                 "Hund\nHunde\nBremen\nBremens\nAnna\nschön\n");
+    const Dictionary dictionary = Dictionary::Load(folder.Path(), WordRules{LanguageOf(LanguageType::DE)});
+    for (const WordView noun : {u"KUCHEN", u"HAMMER", u"KISSEN", u"HUND", u"HUNDE", u"SCHÖN"}) {
+        EXPECT_TRUE(dictionary.words.contains(Word(noun))) << ToUtf8(noun);
+    }
+    for (const WordView name : {u"BREMEN", u"ANNA"})
+        EXPECT_FALSE(dictionary.words.contains(Word(name))) << ToUtf8(name);
 }
 
 TEST(Meanings, FollowInflectionsAndSkipOffensiveSensesAndNames) {

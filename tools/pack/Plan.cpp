@@ -9,6 +9,7 @@
 #include "pack/levels/LinkLevels.h"
 #include "pack/levels/Masks.h"
 #include "pack/levels/PuzzleLevels.h"
+#include "pack/levels/PuzzleSources.h"
 #include "pack/menus/Chapters.h"
 #include "pack/menus/Texts.h"
 #include "pack/words/BonusList.h"
@@ -26,6 +27,10 @@ const std::map<std::string_view, std::string_view> kScriptures = {
     {"en", "sword-text-web/usr/share/sword/modules/texts/ztext/engWEB2015eb"},
     {"es", "sword-text-sparv/usr/share/sword/modules/texts/ztext/spaRV1909eb"},
 };
+
+/// Besides the themes, the sources of the words that Puzzle and Link ask for.
+constexpr const char* kPuzzleFiles[] = {"associations.txt", "analogies.txt", "clues.txt",
+                                        "bridges.txt",      "pairs.txt",     "link_first.txt"};
 
 /// One language's jobs. Each `Make` function returns the texts of one job's products.
 class Planner {
@@ -49,12 +54,16 @@ public:
 
 private:
     void AddWordJobs(std::vector<Job>& jobs) const {
-        jobs.push_back(
-            JobOf("grid", WordInputs({"first_level.txt", "titles.txt"}), {Levels(Mode::Normal)}, &Planner::MakeGrid));
+        jobs.push_back(JobOf("grid", WordInputs({"first_level.txt", "titles.txt"}),
+                             {Levels(Mode::Normal), {Named(".reports/{}_variety.txt")}}, &Planner::MakeGrid));
 
         std::vector<Product> products = {BonusProduct(language_), {Named(".reports/{}_spelling.txt")}};
         if (language_.Levels(Mode::Connect) > 0) products.push_back(Levels(Mode::Connect));
-        jobs.push_back(JobOf("words", LexiconInputs(), products, &Planner::MakeWords));
+        std::vector<Path> inputs = LexiconInputs({"first_level.txt", "bible.txt"});
+        if (language_.IsEnglish()) {
+            for (const char* name : kPuzzleFiles) inputs.push_back(Own(name));
+        }
+        jobs.push_back(JobOf("words", inputs, products, &Planner::MakeWords));
 
         if (kScriptures.contains(language_.Code())) {
             jobs.push_back(JobOf("bible", LexiconInputs({"bible.txt"}), {Levels(Mode::Bible)}, &Planner::MakeBible));
@@ -106,28 +115,80 @@ private:
     Made MakeGrid() const {
         const WordRules rules = WordRules::Load(folders_, language_);
         const GridLevel first = ReadFirstLevel(SourceFile::Read(Own("first_level.txt")), language_, rules);
+        const auto levels =
+            MakeGridLevels(first, LoadThemes(folders_, language_, rules), language_.Levels(Mode::Normal));
         std::vector<std::string> lines;
-        for (const auto& level :
-             MakeGridLevels(first, LoadThemes(folders_, language_, rules), language_.Levels(Mode::Normal))) {
-            lines.push_back(level.Line());
-        }
-        return {JoinLines(lines)};
+        for (const auto& level : levels) lines.push_back(level.Line());
+        return {JoinLines(lines), VarietyReport(levels)};
     }
 
-    /// The bonus list must hold the words on the wheels, so the two are made together.
+    /// The bonus list must hold the words on the wheels and every word that a level asks for, so they are made
+    /// together.
     Made MakeWords() const {
         const Lexicon lexicon = Lexicon::Load(folders_, language_);
         Dice dice(Named("connect {}"));
-        const std::vector<Wheel> wheels = MakeWheels(lexicon.common, language_.Levels(Mode::Connect), dice);
+        const std::vector<Wheel> wheels = MakeWheels(lexicon.WheelWords(), language_.Levels(Mode::Connect), dice);
+        AskedWords asked = AskedByContent(lexicon);
         Words letters;
-        for (const Wheel& wheel : wheels) letters.push_back(wheel.letters);
-        return {JoinWords(BonusList(lexicon, letters), "\n"), lexicon.SpellingReport(),
+        for (const Wheel& wheel : wheels) {
+            letters.push_back(wheel.letters);
+            const std::string where = fmt::format("Connect level {}", letters.size());
+            for (std::size_t at = 0; at < wheel.wanted; ++at) asked.push_back({wheel.words[at], where});
+        }
+        return {JoinWords(BonusList(lexicon, letters, asked), "\n"), lexicon.SpellingReport(),
                 JoinLines(ConnectLines(wheels, dice))};
+    }
+
+    /// The words that levels of every mode but Connect draw on, the names in the themes too: each must earn a bonus
+    /// wherever a board spells it.
+    AskedWords AskedByContent(const Lexicon& lexicon) const {
+        AskedWords asked;
+        const std::string_view played = language_.Played().Code();
+        for (const Theme& theme : lexicon.themes) {
+            const std::string where = fmt::format("{}/themes.txt:{}", played, theme.line);
+            for (const Word& word : theme.words) asked.push_back({word, where});
+        }
+        const GridLevel first = ReadFirstLevel(SourceFile::Read(Own("first_level.txt")), language_, lexicon.rules);
+        for (const Word& word : first.words) asked.push_back({word, "grid level 1"});
+
+        if (language_.IsEnglish()) {
+            const PuzzleSources puzzles = PuzzleSources::Load(folders_, lexicon.rules);
+            for (const auto* sets :
+                 {&puzzles.themes, &puzzles.associations, &puzzles.analogies, &puzzles.clues, &puzzles.bridges}) {
+                for (const RiddleSet& set : *sets) {
+                    for (const Riddle& riddle : set.riddles) asked.push_back({riddle.answer, "Puzzle: " + set.title});
+                }
+            }
+            for (const Pair& pair : ReadPairs(SourceFile::Read(Own("pairs.txt")), lexicon.rules)) {
+                asked.push_back({ToUpper(pair.left), "pairs.txt"});
+                asked.push_back({ToUpper(pair.right), "pairs.txt"});
+            }
+            const std::string first = ReadFirstLinkLevel(SourceFile::Read(Own("link_first.txt")), lexicon.rules);
+            for (const std::string_view word : Fields(first, ",;"))
+                asked.push_back({ToUpper(ToText(word)), "Link level 1"});
+        }
+        if (kScriptures.contains(language_.Code())) AddVerseTargets(lexicon, asked);
+        return asked;
+    }
+
+    /// A verse may ask for a gentle word that is not a common one, in any form the speller knows.
+    void AddVerseTargets(const Lexicon& lexicon, AskedWords& asked) const {
+        const VerseGuide guide = VerseGuide::Read(SourceFile::Read(Own("bible.txt")));
+        for (const Verse& verse : ReadScripture(folders_.sources / kScriptures.at(language_.Code()))) {
+            if (!guide.books.contains(verse.book)) continue;
+            for (const Word& written : WordsOf(verse.text)) {
+                const Word word = ToUpper(written);
+                if (guide.gentle.Holds(word) && lexicon.rules.MayBeTarget(word) && lexicon.dictionary.Accepts(word)) {
+                    asked.push_back({word, fmt::format("{} {}:{}", verse.book, verse.chapter, verse.number)});
+                }
+            }
+        }
     }
 
     Made MakeCross() const {
         Dice dice("cross");
-        const auto wheels = MakeWheels(Lexicon::Load(folders_, language_).common, language_.Levels(Mode::Cross), dice);
+        const auto wheels =
+            MakeWheels(Lexicon::Load(folders_, language_).WheelWords(), language_.Levels(Mode::Cross), dice);
         return {CrossDocument(wheels, dice)};
     }
 

@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "pack/Plan.h"
+#include "toolkit/Files.h"
 #include "toolkit/Process.h"
 #include "toolkit/Stamp.h"
 
@@ -19,6 +21,17 @@ std::string EditionOf(const toolkit::Path& project) {
                              "src/board/layout/PanelSize.cpp", "src/board/layout/StraightPlacer.cpp"})
         edition += toolkit::ReadFile(project / file);
     return edition;
+}
+
+/// One line a language from its variety report: themes, distinct words, most uses of a theme and of a word.
+void PrintVariety(const toolkit::Path& resources, const std::vector<std::string>& codes) {
+    for (const std::string& code : codes) {
+        const toolkit::Path report = resources / ".reports" / (code + "_variety.txt");
+        if (!std::filesystem::exists(report)) continue;
+        std::string line = toolkit::ReadFile(report);
+        std::ranges::replace(line, '\n', ';');
+        fmt::print("{}: {}\n", code, line);
+    }
 }
 
 void Pack(const std::vector<std::string>& arguments) {
@@ -39,7 +52,11 @@ void Pack(const std::vector<std::string>& arguments) {
         std::ranges::move(PlanJobs(folders, LanguageOf(*type)), std::back_inserter(jobs));
     }
     if (RunJobs(jobs, {arguments[2], arguments[3], EditionOf(project)}) > 0) {
-        fmt::print("Theme words that the dictionaries lack are listed in {}/.reports\n", arguments[2]);
+        PrintVariety(arguments[2], codes);
+        fmt::print(
+            "Theme words that the dictionaries lack, and how varied each language's levels are, are listed in "
+            "{}/.reports\n",
+            arguments[2]);
     }
 }
 

@@ -32,6 +32,12 @@ constexpr std::size_t kMostDailyLetters = 54;
 
 constexpr int kDrawsPerTheme = 6;
 
+/// A player should not meet one title or one word too often over a language's levels.
+constexpr int kMostThemeUses = 8;
+constexpr int kMostWordUses = 15;
+/// Where the variety report starts counting words asked again under their old title.
+constexpr int kLateLevel = 300;
+
 /// What a level should be like.
 struct Recipe {
     std::size_t words;
@@ -111,20 +117,24 @@ public:
         titles_[level.title].push_back(static_cast<int>(levels_.size()));
     }
 
+    /// Within the limits of use where the themes allow; a language with too few themes is packed all the same, and its
+    /// variety report shows how far it falls short.
     void MakeNext() {
         const int level = static_cast<int>(levels_.size()) + 1;
-        Recipe recipe = RecipeFor(level);
-        do {
-            if (TryThemes(level, recipe)) return;
-        } while (Relax(recipe));
+        for (const bool limited : {true, false}) {
+            Recipe recipe = RecipeFor(level);
+            do {
+                if (TryThemes(level, recipe, limited)) return;
+            } while (Relax(recipe));
+        }
         throw ContentError(fmt::format("the themes run out at level {}: write more {}themes, or longer ones", level,
-                                       recipe.plain ? "plain " : ""));
+                                       RecipeFor(level).plain ? "plain " : ""));
     }
 
     const std::vector<GridLevel>& Levels() const { return levels_; }
 
 private:
-    bool TryThemes(int level, const Recipe& recipe) {
+    bool TryThemes(int level, const Recipe& recipe, bool limited) {
         // Plain themes are saved for the levels that need them, which use them quite enough.
         const auto cost = [&](int index) {
             const Theme& theme = themes_[index];
@@ -133,11 +143,12 @@ private:
         for (const int index : dice_.Order(themes_.size(), 99, cost)) {
             const Theme& theme = themes_[index];
             const std::vector<int>& seenAt = titles_[theme.title];
-            if ((recipe.plain && !theme.plain) || (!seenAt.empty() && level - seenAt.back() <= kTitleRestLevels)) {
+            if ((recipe.plain && !theme.plain) || (!seenAt.empty() && level - seenAt.back() <= kTitleRestLevels) ||
+                (limited && std::ssize(seenAt) >= kMostThemeUses)) {
                 continue;
             }
             for (int draw = 0; draw < kDrawsPerTheme; ++draw) {
-                const Words words = Draw(theme, recipe);
+                const Words words = Draw(theme, recipe, limited);
                 if (words.size() < recipe.words || MostSharedLetters(words) < recipe.sharedLetters) continue;
                 if (!LeavesRoomOnBoard(words)) continue;
                 Keep({words, theme.title});
@@ -148,7 +159,7 @@ private:
     }
 
     /// Up to the recipe's count of words, familiar and little used ones first.
-    Words Draw(const Theme& theme, const Recipe& recipe) {
+    Words Draw(const Theme& theme, const Recipe& recipe, bool limited) {
         // The fullest levels fit their boards only with short words.
         const int brevity = recipe.words == kMostWords ? 30 : 0;
         const auto cost = [&](int index) {
@@ -159,6 +170,7 @@ private:
         for (const int index : dice_.Order(theme.words.size(), 60, cost)) {
             const Word& word = theme.words[index];
             if (word.size() > recipe.longest || !CanShareGrid(words, word)) continue;
+            if (limited && history_.Uses(word) >= kMostWordUses) continue;
             words.push_back(word);
             if (!SafeForDaily(words) || history_.Repeats(words, recipe.words)) words.pop_back();
             if (words.size() == recipe.words) break;
@@ -197,6 +209,36 @@ GridLevel ReadFirstLevel(SourceFile file, const Language& language, const WordRu
     }
     file.Finish();
     return level;
+}
+
+std::string VarietyReport(const std::vector<GridLevel>& levels) {
+    std::map<std::string, int> titles;
+    std::map<Word, int> words;
+    std::set<std::pair<std::string, Word>> asked;
+    int late = 0, askedAgain = 0;
+    for (int number = 1; const GridLevel& level : levels) {
+        ++titles[level.title];
+        for (const Word& word : level.words) {
+            ++words[word];
+            const bool again = !asked.emplace(level.title, word).second;
+            if (number > kLateLevel) {
+                ++late;
+                askedAgain += again;
+            }
+        }
+        ++number;
+    }
+    const auto most = [](const auto& counts) {
+        return *std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; });
+    };
+    if (levels.empty()) return "no levels\n";
+    const auto [title, titleUses] = most(titles);
+    const auto [word, wordUses] = most(words);
+    return fmt::format(
+        "levels {}\nthemes {}\ndistinct words {}\nmost uses of a theme {} ({})\nmost uses of a word {} ({})\n"
+        "words after level {} asked before under the same title {}%\n",
+        levels.size(), titles.size(), words.size(), titleUses, title, wordUses, ToUtf8(word), kLateLevel,
+        late == 0 ? 0 : (100 * askedAgain + late / 2) / late);
 }
 
 std::vector<GridLevel> MakeGridLevels(const GridLevel& first, const std::vector<Theme>& themes, int count) {

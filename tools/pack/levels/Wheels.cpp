@@ -154,14 +154,19 @@ public:
         Wheel wheel{candidate.letters, RankWords(candidate, level)};
         const std::size_t worthAsking = std::max(candidate.variety + 1, PlanOf(candidate).fewestWords);
         wheel.wanted = std::min({AnswersWanted(level, dice_), worthAsking, wheel.words.size()});
-        for (std::size_t index = 0; index < wheel.wanted; ++index) lastAsked_[wheel.words[index]] = level;
+        for (std::size_t index = 0; index < wheel.wanted; ++index) {
+            lastAsked_[wheel.words[index]] = level;
+            ++timesAsked_[wheel.words[index]];
+        }
         Scramble(wheel);
         return wheel;
     }
 
 private:
-    /// Common and long words come first; words asked for lately, and twins of better words, last.
+    /// Common and long words come first; words asked for lately, twins of better words, and words that have been asked
+    /// for often enough, last. Short words of common letters would otherwise turn up in one wheel of every few.
     Words RankWords(const Candidate& candidate, int level) {
+        constexpr int kMostAsks = 15;
         constexpr int kRestLevels = 25;
         const auto cost = [&](int index) {
             const Word& word = candidate.words[index];
@@ -171,13 +176,16 @@ private:
             return common_.at(word) - 1200 * std::ssize(word) + 400 * unrested - whole;
         };
         Words words;
-        Words twins;
+        Words later;
         for (const int index : dice_.Order(candidate.words.size(), 2500, cost)) {
             const Word& word = candidate.words[index];
             const bool twin = std::ranges::any_of(words, [&](const Word& better) { return Twins(better, word); });
-            (twin ? twins : words).push_back(word);
+            const auto asks = timesAsked_.find(word);
+            const bool whole = word.size() == candidate.letters.size();
+            const bool worn = !whole && asks != timesAsked_.end() && asks->second >= kMostAsks;
+            (twin || worn ? later : words).push_back(word);
         }
-        words.insert(words.end(), twins.begin(), twins.end());
+        words.insert(words.end(), later.begin(), later.end());
         return words;
     }
 
@@ -196,6 +204,7 @@ private:
     const CommonWords& common_;
     Dice& dice_;
     std::unordered_map<Word, int> lastAsked_;
+    std::unordered_map<Word, int> timesAsked_;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "pack/words/BonusList.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <tuple>
@@ -32,12 +34,15 @@ private:
     std::unordered_set<std::uint64_t> runs_;
 };
 
-/// The inflected forms with these letters, which the speller knows and the list of stems does not.
-Words Inflections(const Lexicon& lexicon, const WordSet& letterSets) {
+LetterRuns RunsOf(const Lexicon& lexicon) {
     LetterRuns runs;
     for (const Word& word : lexicon.dictionary.words) runs.Learn(word);
     for (const auto& [word, rank] : lexicon.common) runs.Learn(word);
+    return runs;
+}
 
+/// The inflected forms with these letters, which the speller knows and the list of stems does not.
+Words Inflections(const Lexicon& lexicon, const LetterRuns& runs, const WordSet& letterSets) {
     Words found;
     for (Word word : letterSets) {
         do {
@@ -67,7 +72,7 @@ Words LetterChoices(const Word& wheel) {
     return choices;
 }
 
-Words BonusList(const Lexicon& lexicon, const Words& wheels, std::size_t limit) {
+Words BonusList(const Lexicon& lexicon, const Words& wheels, const AskedWords& asked, std::size_t limit) {
     WordSet onWheels;
     for (const Word& wheel : wheels) {
         for (const Word& choice : LetterChoices(wheel)) onWheels.insert(choice);
@@ -76,19 +81,38 @@ Words BonusList(const Lexicon& lexicon, const Words& wheels, std::size_t limit) 
     enum Standing { kCommon, kOnAWheel, kOther };
     std::vector<std::tuple<Standing, std::size_t, Word>> ranked;
     const auto add = [&](const Word& word) {
-        if (lexicon.common.contains(word)) return;
         ranked.emplace_back(onWheels.contains(LetterSet(word)) ? kOnAWheel : kOther, word.size(), word);
     };
-    for (const auto& [word, rank] : lexicon.common) ranked.emplace_back(kCommon, word.size(), word);
-    for (const Word& word : lexicon.dictionary.words) add(word);
-    if (lexicon.dictionary.speller) std::ranges::for_each(Inflections(lexicon, onWheels), add);
+    const auto addCommon = [&](const Word& word) { ranked.emplace_back(kCommon, word.size(), word); };
+    for (const auto& [word, rank] : lexicon.common) addCommon(word);
+    const LetterRuns runs = RunsOf(lexicon);
+    // A rank list has everyday words that a list of words lacks, but also a few words garbled in its making (LNGEN for
+    // LENGEN). A speller tells them apart, and without one so do runs of letters that the language never writes.
+    for (const Word& word : lexicon.everyday) {
+        const bool sound =
+            lexicon.dictionary.speller ? lexicon.dictionary.Accepts(word) : runs.FirstOddity(word) == Word::npos;
+        if (sound) addCommon(word);
+    }
+    for (const AskedWord& word : asked) addCommon(word.word);
+    std::ranges::for_each(lexicon.dictionary.words, add);
+    if (lexicon.dictionary.speller) std::ranges::for_each(Inflections(lexicon, runs, onWheels), add);
     std::ranges::sort(ranked);
 
     Words list;
+    WordSet taken;
     for (const auto& [standing, length, word] : ranked) {
         if (list.size() == limit) break;
-        if ((list.empty() || list.back() != word) && !lexicon.rules.blocked.Holds(word)) list.push_back(word);
+        if (!lexicon.rules.blocked.Holds(word) && taken.insert(word).second) list.push_back(word);
     }
+
+    std::string faults;
+    for (const AskedWord& word : asked) {
+        if (taken.contains(word.word)) continue;
+        const bool blocked = lexicon.rules.blocked.Holds(word.word);
+        faults += fmt::format("\n{}: \"{}\" is asked for but {}", word.where, ToUtf8(word.word),
+                              blocked ? "blocked" : "not a bonus word");
+    }
+    if (!faults.empty()) throw ContentError("the bonus list lacks words that levels ask for:" + faults);
     return list;
 }
 

@@ -83,7 +83,9 @@ public:
     }
 
 private:
-    void Add(const Word& entry) {
+    void Add(const Word& written) {
+        const Word entry = SpeltAsPlayed(written, rules_.language);
+        if (!entry.empty() && IsCapital(entry[0])) capitalised_.push_back(ToUpper(entry));
         if (entry.empty() || entry.size() > kLongestWord) return;
         const bool abbreviation = std::any_of(entry.begin() + 1, entry.end(), IsCapital);
         const Word word = ToUpper(entry);
@@ -120,23 +122,67 @@ private:
         }
     }
 
-    /// German writes both with a capital, but a name takes no ending other than S.
+    /// German writes both with a capital. A name takes no ending other than S, and seldom ends a compound, where a
+    /// noun often does: KUCHEN in APFELKUCHEN, HAMMER in HOLZHAMMER. Each form of a noun counts, as the list has them.
     void TellNounsFromNames() {
-        const WordSet& capitalised = dictionary_.names;
-        for (const Word& word : capitalised) {
-            for (const WordView ending : {u"E", u"N", u"EN", u"ES", u"ERN"}) {
+        constexpr std::size_t kShortestPart = 3;
+        const WordSet& names = dictionary_.names;
+        const WordSet all(capitalised_.begin(), capitalised_.end());
+        const auto known = [&](const Word& part) {
+            return part.size() >= kShortestPart && (all.contains(part) || dictionary_.words.contains(part));
+        };
+        WordSet nouns;
+        for (const Word& word : names) {
+            for (const WordView ending : {u"E", u"N", u"EN", u"ES", u"ER", u"ERN"}) {
                 const Word inflected = word + Word(ending);
-                if (capitalised.contains(inflected)) dictionary_.words.insert({word, inflected});
+                if (names.contains(inflected)) nouns.insert({word, inflected});
             }
         }
+        for (const Word& word : capitalised_) {
+            for (std::size_t split = kShortestPart; split + kShortestPart <= word.size(); ++split) {
+                const Word tail = word.substr(split);
+                if (!names.contains(tail) || nouns.contains(tail)) continue;
+                const Word head = word.substr(0, split);
+                // The joint of a compound often adds S or N: GEBURTSTAGSKUCHEN, SONNENSCHIRM.
+                const bool joined = head.ends_with(u'S') || head.ends_with(u'N');
+                if (known(head) || (joined && known(head.substr(0, head.size() - 1)))) nouns.insert(tail);
+            }
+        }
+        dictionary_.words.merge(nouns);
     }
 
     const Path& sources_;
     const WordRules& rules_;
     Dictionary dictionary_;
+    /// Of any length, for the compounds that they end.
+    Words capitalised_;
 };
 
 }  // namespace
+
+Word SpeltAsPlayed(WordView written, const Language& language) {
+    Word word;
+    for (const char16_t letter : written) {
+        // Devanagari has a letter for some consonants with a nukta, which boards write as the consonant and the dot.
+        constexpr char16_t kFirstNuktaLetter = u'\u0958', kLastNuktaLetter = u'\u095F', kNukta = u'\u093C';
+        constexpr WordView kBases = u"\u0915\u0916\u0917\u091C\u0921\u0922\u092B\u092F";
+        if (letter >= kFirstNuktaLetter && letter <= kLastNuktaLetter) {
+            word += {kBases[letter - kFirstNuktaLetter], kNukta};
+        } else {
+            word += letter;
+        }
+    }
+    // French lists often write the ligature as two letters, but boards have a tile for it. Where O and E are two
+    // sounds, as in COEXISTER or MOELLE, no U follows them and they do not start the word.
+    if (language.Spells(u"Œ")) {
+        const auto ligature = [&](std::size_t at) { word.replace(at, 2, IsCapital(word[at]) ? u"Œ" : u"œ"); };
+        for (std::size_t at = ToUpper(word).find(u"OEU"); at != Word::npos; at = ToUpper(word).find(u"OEU")) {
+            ligature(at);
+        }
+        if (word.size() > 2 && ToUpper(word).starts_with(u"OE")) ligature(0);
+    }
+    return word;
+}
 
 Dictionary Dictionary::Load(const Path& sources, const WordRules& rules) { return Loader(sources, rules).Load(); }
 

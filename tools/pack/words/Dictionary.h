@@ -20,6 +20,10 @@ struct Dictionary {
     bool AcceptsAsName(const Word& word) const;
 };
 
+/// The word written as the language's boards write it: with the ligature that the board has a tile for (CŒUR), and
+/// with a nukta as a letter of its own. Case is kept.
+Word SpeltAsPlayed(WordView written, const Language& language);
+
 /// The entries, as written, of SCOWL's English and American lists of one kind ("words", "upper") and size.
 Words ScowlList(const toolkit::Path& sources, std::string_view kind, int size);
 

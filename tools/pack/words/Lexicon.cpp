@@ -56,19 +56,30 @@ void AdmitEnglish(Lexicon& lexicon, const Folders& folders) {
     }
 }
 
+void RestoreDots(Lexicon& lexicon, const WordSet& written);
+
 /// The rank lists come from film subtitles and newspapers, so they are full of English names and words.
 void AdmitRanked(Lexicon& lexicon, const Folders& folders) {
     const Language& language = lexicon.rules.language;
     WordSet suspects = Scowl(folders.sources, "upper", {10, 35, 40, 50});
     suspects.merge(Scowl(folders.sources, "proper-names", {35, 40, 50}));
     suspects.merge(StockBlockList(folders.sources, LanguageOf(LanguageType::EN)));
+    const WordSet english = Scowl(folders.sources, "words", {10, 20, 35, 40, 50});
 
     const std::string list =
         toolkit::ReadFile(folders.sources / fmt::format("common-words/build/resources/{}.txt", language.rankList));
     int rank = 0;
+    WordSet ranked;
     for (const std::string_view line : Fields(list, "\n")) {
-        const Word word = ToUpper(ToText(line));
-        if (++rank < kSurelyOrdinaryRank || !suspects.contains(word)) Admit(lexicon, word, rank);
+        const Word word = ToUpper(SpeltAsPlayed(ToText(line), language));
+        const bool ordinary = ++rank < kSurelyOrdinaryRank || !suspects.contains(word);
+        if (ordinary) Admit(lexicon, word, rank);
+        // A dictionary lacks some everyday words (Italian GUANTO), and knows few of the forms the speller builds.
+        const bool known = lexicon.dictionary.Accepts(word) || !english.contains(word);
+        if (ordinary && known && lexicon.rules.IsWellFormed(word) && !lexicon.rules.blocked.Holds(word)) {
+            lexicon.everyday.insert(word);
+        }
+        ranked.insert(word);
     }
 
     for (const Theme& theme : lexicon.themes) {
@@ -77,8 +88,29 @@ void AdmitRanked(Lexicon& lexicon, const Folders& folders) {
             const bool noun = language.Code() == "de" && theme.plain && lexicon.dictionary.names.contains(word);
             if (noun && !suspects.contains(word)) lexicon.dictionary.words.insert(word);
             Admit(lexicon, word, RankOf(theme));
+            ranked.insert(word);
         }
     }
+    RestoreDots(lexicon, ranked);
+}
+
+/// Russian print often leaves the dots off Ё, and so do the rank list and the speller at times (ЛЕД beside ЛЁД). A word
+/// that is also written with Ё, in the rank list, the themes or the dictionary, is asked for so, as the levels write
+/// it.
+void RestoreDots(Lexicon& lexicon, const WordSet& written) {
+    if (!lexicon.rules.language.Spells(u"Ё")) return;
+    CommonWords respelt;
+    for (const auto& [word, rank] : lexicon.common) {
+        Word dotted = word;
+        for (std::size_t at = word.find(u'Е'); at != Word::npos; at = word.find(u'Е', at + 1)) {
+            Word candidate = word;
+            candidate[at] = u'Ё';
+            if (written.contains(candidate) || lexicon.dictionary.words.contains(candidate)) dotted = candidate;
+        }
+        int& known = respelt.try_emplace(dotted, rank).first->second;
+        known = std::min(known, rank);
+    }
+    lexicon.common = std::move(respelt);
 }
 
 }  // namespace
@@ -90,6 +122,25 @@ Lexicon Lexicon::Load(const Folders& folders, const Language& language) {
     lexicon.dictionary = Dictionary::Load(folders.sources, lexicon.rules);
     (played.IsEnglish() ? AdmitEnglish : AdmitRanked)(lexicon, folders);
     return lexicon;
+}
+
+CommonWords Lexicon::WheelWords() const {
+    const bool ranked = !rules.language.IsEnglish();
+    WordSet plain;
+    WordSet ours;
+    for (const Theme& theme : themes) {
+        ours.insert(theme.words.begin(), theme.words.end());
+        if (theme.plain) plain.insert(theme.words.begin(), theme.words.end());
+    }
+    CommonWords chosen;
+    for (const auto& [word, rank] : common) {
+        // Out of its theme, a short word such as ARE (a measure of land) is one that few would name.
+        const bool everyday = !ranked || this->everyday.contains(word) || plain.contains(word) ||
+                              (word.size() > kShortestWord && ours.contains(word));
+        const bool headword = !dictionary.speller || dictionary.words.contains(word) || ours.contains(word);
+        if (everyday && headword) chosen.emplace(word, rank);
+    }
+    return chosen;
 }
 
 std::string Lexicon::SpellingReport() const {

@@ -18,8 +18,15 @@ struct Lexicon {
     Dictionary dictionary;
     /// Each may be a target; none is a name.
     CommonWords common;
+    /// The words of the language's rank list that are good bonus words: some are not in the dictionary, or are unfit.
+    WordSet everyday;
 
     static Lexicon Load(const Folders& folders, const Language& language);
+
+    /// The common words that a wheel may ask for. Where the language has a rank list, a word of three letters must be
+    /// in it or in a plain theme. Where the dictionary lists stems and the speller builds their forms, only the stems
+    /// and the words of our themes: a player names ГОРОД, not an oblique case such as ГОРОДУ.
+    CommonWords WheelWords() const;
 
     /// A line for each theme that has words the dictionary lacks: mostly good words, but a slip of the pen shows here.
     std::string SpellingReport() const;
