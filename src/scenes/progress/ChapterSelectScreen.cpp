@@ -67,8 +67,13 @@ void SeriesButton(Node& node) {
 }
 
 void AddHeading(Node& card, ChapterSelectViewCell& cell) {
-    // Many pictures are pale at the top.
-    Sheet(card, "Scrim").Add<Image>(skin::Sprite("fade"), kNight.WithAlpha(0.66f)).SetCornerRadius(skin::kCardRadius);
+    // Many pictures are pale at the top. The scrim is solid under the card's rounded top corners, which a band of the
+    // same radius follows, and fades out before the lower ones; cropping the narrow fade sprite to the card's corners
+    // would stretch a few pixels over them, square.
+    constexpr float kBand = 56;
+    const Color scrim = kNight.WithAlpha(0.66f);
+    Sheet(card, "ScrimTop", {0, 0, 0, kCardSize.y - kBand}).Add<Image>(skin::Sprite("rounded_top"), scrim);
+    Sheet(card, "Scrim", {0, kBand, 0, 0}).Add<Image>(skin::Sprite("fade"), scrim);
     Node& heading = Sheet(card, "Heading", {44, 28, 44, kCardSize.y - 128});
     cell.chapterNameText = &Title(heading, {{}, {560, 100}}, 76);
     cell.chapterProgressText = &LightText(heading, {{}, {330, 100}}, 46);
