@@ -20,6 +20,7 @@
 #include "play/tutorials/GuideViewController.h"
 #include "scenes/Scenes.h"
 #include "shell/ApplicationSceneManager.h"
+#include "shell/hud/UIViewController.h"
 #include "shell/uikit/GUIDateTime.h"
 #include "support/JourneyPlay.h"
 #include "support/TempFolder.h"
@@ -33,14 +34,21 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
-constexpr Vec2 kScreen{540, 960};
-constexpr int kRepeats = 5;
-/// Its board is of the largest size.
+/// Each window benchmark runs at these widths, in the game's 9:16.
+constexpr int kNarrowScreen = 540, kWideScreen = 1080;
+constexpr int kRepeats = 5;  /// Its board is of the largest size.
 constexpr int kLargestBoardLevel = 1505;
 constexpr int kStillSeconds = 5;
+/// Long enough for the waterfall, clouds and birds to show every kind of motion they have.
+constexpr int kAmbientSeconds = 10;
 constexpr int kLevelsPlayed = 500;
 /// Levels played before the memory is first read, so that what is loaded once is in both readings.
 constexpr int kWarmUpLevels = 20;
+
+Vec2 ScreenOf(const benchmark::State& state) {
+    const auto width = static_cast<float>(state.range(0));
+    return {width, width * 16 / 9};
+}
 
 double Since(Stopwatch::time_point start) { return std::chrono::duration<double>(Stopwatch::now() - start).count(); }
 
@@ -135,9 +143,9 @@ double Median(std::vector<double> values) {
 
 /// A new player's game, who has seen the tutorials, in a window on a data folder of its own.
 struct NewGame {
-    NewGame() {
+    explicit NewGame(Vec2 screen) {
         options.dataFolder = folder.Path();
-        options.size = kScreen;
+        options.size = screen;
         using Guide = GuideViewController;
         for (const char* key :
              {Guide::FirstPlayLevel2, Guide::FirstPlayLevel3, Guide::FirstPlayLevel4, Guide::FirstPlayLevel6,
@@ -190,15 +198,16 @@ void Report(benchmark::State& state, const char* name, double value) { state.cou
 // Time to the first frame: the window alone, and the game. Of each, the median of runs taken in turn, in wall time and
 // in the processor time of all threads, which a loaded machine disturbs less.
 void FirstFrame(benchmark::State& state) {
-    const auto bareWindow = [] {
+    const Vec2 screen = ScreenOf(state);
+    const auto bareWindow = [screen] {
         const double spent = ProcessorSeconds();
         const auto start = Stopwatch::now();
-        Window window(kScreen);
+        Window window(screen);
         window.renderer().Present(DrawList{});
         return Figures{Since(start), ProcessorSeconds() - spent};
     };
-    const auto game = [] {
-        const NewGame player;
+    const auto game = [screen] {
+        const NewGame player(screen);
         const double spent = ProcessorSeconds();
         const auto start = Stopwatch::now();
         WindowedGame game(player.options, StartGame);
@@ -225,13 +234,18 @@ void FirstFrame(benchmark::State& state) {
         Report(state, "cpu_times_window", Median(gameCpu) / Median(bareCpu));
     }
 }
-BENCHMARK(FirstFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrame)
+    ->Arg(kNarrowScreen)
+    ->Arg(kWideScreen)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 /// From the start of the frame in which the loading bar fills, a frame before it lets its scene go, to the end of the
 /// first frame drawn of the home screen, in the game's own loop.
 void HomeAfterTheLoadingBar(benchmark::State& state) {
     const auto run = [] {
-        const NewGame player;
+        const NewGame player({kNarrowScreen, kNarrowScreen * 16 / 9});
         WindowedGame game(player.options, StartGame);
         RunUntil(game, [] { return GameConfig::Instance() != nullptr; });
         const auto filling = [] {
@@ -271,29 +285,30 @@ private:
     static constexpr float kSide = 64;
 };
 
-DrawList OneSquare() {
+DrawList OneSquare(Vec2 screen) {
     DrawList frame;
     const auto corner = [](float x, float y) { return Vertex{{x * 64, y * 64}, {x, y}, 255, 255, 255, 255}; };
     frame.vertices = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-    frame.batches.push_back({std::make_shared<Square>(), 1, {{0, 0}, kScreen}, 0, 4});
+    frame.batches.push_back({std::make_shared<Square>(), 1, {{0, 0}, screen}, 0, 4});
     return frame;
 }
 
 /// The resident memory of the window alone, and of the game on its largest board, drawn: medians of runs in turn.
 void MemoryOnTheLargestBoard(benchmark::State& state) {
-    const auto bareWindow = [] {
-        Window window(kScreen);
+    const Vec2 screen = ScreenOf(state);
+    const auto bareWindow = [screen] {
+        Window window(screen);
         for (int frame = 0; frame < 3; ++frame) window.renderer().Present(DrawList{});
         return Figures{ResidentMegabytes()};
     };
-    const auto windowDrawing = [] {
-        Window window(kScreen);
-        const DrawList frame = OneSquare();
+    const auto windowDrawing = [screen] {
+        Window window(screen);
+        const DrawList frame = OneSquare(screen);
         for (int drawn = 0; drawn < 3; ++drawn) window.renderer().Present(frame);
         return Figures{ResidentMegabytes()};
     };
-    const auto game = [] {
-        const NewGame player;
+    const auto game = [screen] {
+        const NewGame player(screen);
         WindowedGame game(player.options, StartGame);
         OpenLevelInWindow(game, Mode::Hide, kLargestBoardLevel);
         if (Showing() != SceneType::GameHide) throw std::runtime_error("the level did not open");
@@ -312,12 +327,12 @@ void MemoryOnTheLargestBoard(benchmark::State& state) {
         Report(state, "window_drawing_a_picture_MB", InChild(__func__, windowDrawing).a);
     }
 }
-BENCHMARK(MemoryOnTheLargestBoard)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoryOnTheLargestBoard)->Arg(kNarrowScreen)->Arg(kWideScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Processor use in the game's own loop on a play screen that nobody touches, then minimised, as a share of one core.
 void StillAndMinimised(benchmark::State& state) {
-    const auto run = [] {
-        const NewGame player;
+    const auto run = [screen = ScreenOf(state)] {
+        const NewGame player(screen);
         WindowedGame game(player.options, StartGame);
         OpenLevelInWindow(game, Mode::Normal, 30);
         if (Showing() != SceneType::GamePlay) throw std::runtime_error("the level did not open");
@@ -342,7 +357,88 @@ void StillAndMinimised(benchmark::State& state) {
         Report(state, "minimised_percent", figures.b * 100);
     }
 }
-BENCHMARK(StillAndMinimised)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(StillAndMinimised)->Arg(kNarrowScreen)->Arg(kWideScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The share of one core that the game's own loop takes for that long, and the frames it draws a second.
+Figures ShareOfACore(WindowedGame& game, double seconds) {
+    const auto start = Stopwatch::now();
+    const double spent = ProcessorSeconds();
+    const int drawn = RunFor(game, seconds);
+    return {(ProcessorSeconds() - spent) / Since(start), drawn / seconds};
+}
+
+void ReportMotion(benchmark::State& state, const Figures& figures) {
+    Report(state, "percent", figures.a * 100);
+    Report(state, "frames_a_second", figures.b);
+}
+
+/// The home screen of a new player, on the first day, once its arrival has settled.
+void ReachHomeInWindow(WindowedGame& game, bool takenTheGift) {
+    RunUntil(game, [] { return GUIDateTime::Instance() != nullptr; });
+    if (takenTheGift) GUIDateTime::Instance()->isNewDay = false;
+    RunUntil(game, [] { return Showing() == SceneType::Home; });
+    RunFor(game, 2);
+}
+
+/// What a screen that only moves of itself costs, as a share of one core: each `Figures` of such a screen, made ready
+/// by `reach`.
+void MeasureMotion(benchmark::State& state, const char* benchmark, const std::function<void(WindowedGame&)>& reach) {
+    const auto run = [screen = ScreenOf(state), reach] {
+        const NewGame player(screen);
+        WindowedGame game(player.options, StartGame);
+        reach(game);
+        return ShareOfACore(game, kAmbientSeconds);
+    };
+    for (auto _ : state) ReportMotion(state, InChild(benchmark, run));
+}
+
+/// Home, with its waterfall, clouds and birds, once the day's gift is taken.
+void Home(benchmark::State& state) {
+    MeasureMotion(state, __func__, [](WindowedGame& game) { ReachHomeInWindow(game, true); });
+}
+BENCHMARK(Home)->Arg(kNarrowScreen)->Arg(kWideScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Home under the day's gift, its glow turning.
+void HomeUnderTheDailyGift(benchmark::State& state) {
+    MeasureMotion(state, __func__, [](WindowedGame& game) {
+        ReachHomeInWindow(game, false);
+        if (UIViewController::Instance()->PresendingViews().empty()) throw std::runtime_error("no gift on show");
+    });
+}
+BENCHMARK(HomeUnderTheDailyGift)->Arg(kNarrowScreen)->Arg(kWideScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The first level, its tutorial's hand showing the first word over and over.
+void FirstTutorial(benchmark::State& state) {
+    MeasureMotion(state, __func__, [](WindowedGame& game) {
+        ReachHomeInWindow(game, true);
+        JumpToLevel(Mode::Normal, 1);
+        prefs().DeleteKey(GuideViewController::FirstPlayLevel1());
+        ApplicationSceneManager::Instance()->SwitchTo(SceneType::GamePlay);
+        RunUntil(game, [] { return GuideViewController::Instance() && GuideViewController::Instance()->GuideView(); });
+        RunFor(game, 2);
+    });
+}
+BENCHMARK(FirstTutorial)->Arg(kNarrowScreen)->Arg(kWideScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// A window with the same renderer that drew nothing once, and then only waits for events at the game's pace: the
+/// least that any screen can cost.
+void BareWindowAtRest(benchmark::State& state) {
+    const auto run = [screen = ScreenOf(state)] {
+        Window window(screen);
+        window.renderer().Present(DrawList{});
+        const auto start = Stopwatch::now();
+        const double spent = ProcessorSeconds();
+        while (Since(start) < kAmbientSeconds) {
+            const auto turn = Stopwatch::now();
+            while (window.NextEvent()) {
+            }
+            std::this_thread::sleep_until(turn + std::chrono::microseconds(16'400));
+        }
+        return Figures{(ProcessorSeconds() - spent) / Since(start)};
+    };
+    for (auto _ : state) Report(state, "percent", InChild(__func__, run).a * 100);
+}
+BENCHMARK(BareWindowAtRest)->Arg(kNarrowScreen)->Arg(kWideScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The bytes that the program has allocated and not freed, in megabytes: unlike the resident memory, this does not
 /// count what the allocator keeps for later.

@@ -19,6 +19,18 @@ using Stopwatch = std::chrono::steady_clock;
 constexpr std::chrono::microseconds kShortestFrame{16'400};
 /// After a stall the game goes on from where it was, and does not leap.
 constexpr float kLongestStepSeconds = 0.25f;
+/// Ambient motion alone is drawn at 30 frames a second, which a player does not tell from 60, once the player has
+/// left the game alone this long; a frame that shows anything else is drawn at once.
+constexpr std::chrono::milliseconds kLivelyAfterInput{1000};
+/// Between two frames of ambient motion alone: more than one turn of the loop, less than two.
+constexpr std::chrono::milliseconds kAmbientFrame{25};
+
+/// Whether the player did something: a calm screen is drawn at the lower rate only while they do not.
+bool IsInput(const WindowEvent& event) {
+    using enum WindowEvent::Kind;
+    return event.kind == Down || event.kind == Move || event.kind == Up || event.kind == Wheel || event.kind == Back ||
+           event.kind == Typed;
+}
 
 void Deliver(const WindowEvent& event, Application& application) {
     Engine& engine = application.engine();
@@ -70,6 +82,13 @@ struct WindowedGame::Parts {
     Application application{CompletePlatform()};
     Stopwatch::time_point previous = Stopwatch::now();
     Stopwatch::time_point turnStarted = previous;
+    Stopwatch::time_point lastInput = previous;
+    Stopwatch::time_point lastDrawn = previous;
+
+    /// Whether this turn may leave ambient motion for the next.
+    bool MayWait() const {
+        return turnStarted - lastInput > kLivelyAfterInput && turnStarted - lastDrawn < kAmbientFrame;
+    }
 };
 
 WindowedGame::WindowedGame(const Options& options, const GameEntry& start) : parts_(std::make_unique<Parts>(options)) {
@@ -89,14 +108,18 @@ bool WindowedGame::Turn() {
     parts_->turnStarted = Stopwatch::now();
     const std::chrono::duration<float> elapsed = parts_->turnStarted - parts_->previous;
     parts_->previous = parts_->turnStarted;
-    while (const std::optional<WindowEvent> event = parts_->window.NextEvent()) Deliver(*event, application);
+    while (const std::optional<WindowEvent> event = parts_->window.NextEvent()) {
+        if (IsInput(*event)) parts_->lastInput = parts_->turnStarted;
+        Deliver(*event, application);
+    }
     application.PollServices();
     if (engine.QuitRequested()) return false;
     if (application.IsMinimised()) return true;
 
     if (!engine.IsPaused()) engine.Step(std::min(elapsed.count(), kLongestStepSeconds));
-    if (engine.NeedsDrawing()) {
+    if (engine.NeedsDrawing() && !(engine.OnlyAmbientChanged() && parts_->MayWait())) {
         parts_->window.renderer().Present(engine.Paint());
+        parts_->lastDrawn = parts_->turnStarted;
         drew_ = drawnBefore_ = true;
     }
     return !engine.QuitRequested();

@@ -28,6 +28,14 @@ Engine& engine() {
     return *current;
 }
 
+Engine::AmbientMotion::AmbientMotion(bool ambient) : engine_(ambient ? current : nullptr) {
+    if (engine_) ++engine_->ambientDepth_;
+}
+
+Engine::AmbientMotion::~AmbientMotion() {
+    if (engine_) --engine_->ambientDepth_;
+}
+
 Engine::Engine(Platform& platform)
     : platformScope_(platform),
       screen_{platform.device.screenSize},
@@ -136,7 +144,7 @@ const DrawList& Engine::Paint() {
             if (component->IsRunning()) component->Paint(painter);
         }
     }
-    needsDrawing_ = false;
+    needsDrawing_ = ambientChanged_ = false;
     return *drawList_;
 }
 

@@ -44,9 +44,25 @@ public:
 
     /// Starts, updates, delayed calls, routines, tweens, layouts, destruction, a scene change, then one save.
     void Step(float seconds);
-    bool NeedsDrawing() const { return needsDrawing_; }
+    bool NeedsDrawing() const { return needsDrawing_ || ambientChanged_; }
     /// Notes that the picture has changed. Nodes and the engine's components do so themselves.
-    void Redraw() { needsDrawing_ = true; }
+    void Redraw() { (ambientDepth_ > 0 ? ambientChanged_ : needsDrawing_) = true; }
+    /// Notes a change of ambient motion only (`Node::SetAmbient`).
+    void RedrawAmbient() { ambientChanged_ = true; }
+    /// Whether all that changed since the last drawing is ambient motion, which may wait a frame.
+    bool OnlyAmbientChanged() const { return ambientChanged_ && !needsDrawing_; }
+    /// While one lives, what changes is ambient motion: a tween that loops for ever, say.
+    class AmbientMotion {
+    public:
+        /// Tweens may run without an engine, in tests.
+        explicit AmbientMotion(bool ambient = true);
+        ~AmbientMotion();
+        AmbientMotion(const AmbientMotion&) = delete;
+        AmbientMotion& operator=(const AmbientMotion&) = delete;
+
+    private:
+        Engine* engine_;
+    };
     const DrawList& Paint();
     /// Saves the screen as a PNG file.
     bool Capture(const std::string& path);
@@ -129,6 +145,8 @@ private:
     bool sceneIsHeld_ = false;
 
     bool needsDrawing_ = true;
+    bool ambientChanged_ = false;
+    int ambientDepth_ = 0;
     bool layoutsAreStale_ = false;
     bool backPressed_ = false;
     bool paused_ = false;

@@ -214,7 +214,9 @@ void Node::InvalidateLayout() {
 }
 
 void Node::Redraw() const {
-    if (activeInTree_) engine().Redraw();
+    if (!activeInTree_) return;
+    if (IsAmbient()) return engine().RedrawAmbient();
+    engine().Redraw();
 }
 
 }  // namespace lexmoor

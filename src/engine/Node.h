@@ -165,6 +165,13 @@ public:
     void InvalidateLayout();
     /// Has the screen drawn again, if this node is on it.
     void Redraw() const;
+    /// What this node and all under it do is ambient motion: it goes on by itself, and a player does not follow it
+    /// frame by frame, so it may be drawn at a lower rate.
+    Node& SetAmbient(bool ambient) {
+        ambient_ = ambient;
+        return *this;
+    }
+    bool IsAmbient() const { return ambient_ || (parent_ && parent_->IsAmbient()); }
 
 private:
     friend class Engine;
@@ -210,6 +217,7 @@ private:
     bool activeInTree_ = false;
     bool held_ = false;  ///< Kept from being active while it is built or destroyed.
     bool hidden_ = false;
+    bool ambient_ = false;
     unsigned layoutRevision_ = 1;
 };
 

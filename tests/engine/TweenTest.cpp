@@ -122,5 +122,22 @@ TEST_F(TweenTest, AStepMayKillItsSequence) {
     EXPECT_TRUE(notes.empty());
 }
 
+// What moves by itself for ever may wait a frame; anything else that changes is drawn at once.
+TEST_F(TweenTest, OnlyEndlessOrAmbientMotionMayWaitAFrame) {
+    Node& scenery = scene().AddChild("scenery").SetAmbient(true);
+    Node& cloud = scenery.AddChild("cloud");
+    const auto afterAFrame = [&](const std::function<void()>& change) {
+        engine().Paint();
+        change();
+        Step();
+        return std::pair(engine().NeedsDrawing(), engine().OnlyAmbientChanged());
+    };
+    EXPECT_EQ(afterAFrame([&] { MoveX(100, 1).SetLoops(kForever, LoopType::Yoyo); }), std::pair(true, true));
+    EXPECT_EQ(afterAFrame([&] { cloud.SetPosition({3, 0}); }), std::pair(true, true));
+    EXPECT_EQ(afterAFrame([&] { animate.MoveYTo(node, 50, 1); }), std::pair(true, false));
+    // Nothing shows now: both tweens move a node that is out of the tree.
+    EXPECT_EQ(afterAFrame([&] { node.SetActive(false); }), std::pair(false, false));
+}
+
 }  // namespace
 }  // namespace lexmoor

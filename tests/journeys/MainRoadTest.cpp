@@ -77,12 +77,55 @@ protected:
         return !cells.empty();
     }
 
-    /// A level of BAY, LAKE, POND, CREEK and RIVER, with only CREEK under coins.
-    void OpenWithCreekHidden() {
+    /// A word of the level under coins, and two other words of the level that share some of its letters, each its own.
+    struct Hidden {
+        Text word, first, second;
+        /// What its chip shows once both are found, and what is saved.
+        std::string shown, saved;
+        int uncovered = 0;
+    };
+
+    /// Hides all of one word of a level, and picks the two finds that will uncover it. Whatever words the level
+    /// deals, the save that it reads also names a word it lacks and one that it has with a shorter cover.
+    Hidden OpenWithOneWordHidden() {
         OpenLevel(game(), Mode::Hide, 12);
-        prefs().SetString(GameData::HideTextCharacterSaveKey(), "GONE:1111;CREEK:11111;POND:1");
+        const std::vector<Text> words = game().TakeLook().targets;
+        const auto shares = [](const Text& a, const Text& b) {
+            return std::ranges::any_of(a, [&](char16_t c) { return b.find(c) != Text::npos; });
+        };
+        Hidden hidden;
+        for (const Text& word : words) {
+            std::vector<Text> others;
+            for (const Text& other : words) {
+                if (other != word && shares(other, word)) others.push_back(other);
+            }
+            if (others.size() < 2) continue;
+            hidden = {word, others[0], others[1]};
+            break;
+        }
+        EXPECT_FALSE(hidden.word.empty()) << "no word of level 12 shares letters with two others";
+        const Text& partly = *std::ranges::find_if(words, [&](const Text& w) { return w != hidden.word; });
+        prefs().SetString(GameData::HideTextCharacterSaveKey(), "GONE:1111;" + ToUtf8(hidden.word) + ":" +
+                                                                    std::string(hidden.word.size(), '1') + ";" +
+                                                                    ToUtf8(partly) + ":1");
         Reopen();
-        ASSERT_EQ(CoveredLetters(), 5);
+        EXPECT_EQ(CoveredLetters(), std::ssize(hidden.word));
+
+        std::string cover;
+        for (const char16_t letter : hidden.word) {
+            const bool found = (hidden.first + hidden.second).find(letter) != Text::npos;
+            hidden.shown += found ? ToUtf8(TextView(&letter, 1)) : "_";
+            cover += found ? '0' : '1';
+            hidden.uncovered += found;
+        }
+        hidden.saved = ToUtf8(hidden.word) + ":" + cover;
+        return hidden;
+    }
+
+    /// The chip of a word, counted as the panel lists them.
+    static std::size_t ChipIndex(const Text& word) {
+        const auto chips = Chips();
+        return std::ranges::find(chips, word, &Puzzle::puzzle) - chips.begin();
     }
 };
 
@@ -221,14 +264,14 @@ TEST_F(MainRoad, AKilledFlightOrShuffleHoldsNothingUp) {
 }
 
 TEST_F(MainRoad, EachOfTwoQuickFindsUncoversItsOwnLetters) {
-    OpenWithCreekHidden();
+    const Hidden hidden = OpenWithOneWordHidden();
     const int coins = Coins();
-    SwipeWord(game(), u"LAKE");
-    SwipeWord(game(), u"BAY");
+    SwipeWord(game(), hidden.first);
+    SwipeWord(game(), hidden.second);
     game().Wait(kUntilAllHasLanded);
-    EXPECT_EQ(PanelState()[3], "__EEK");
-    EXPECT_EQ(prefs().GetString(GameData::HideTextCharacterSaveKey()), "CREEK:11000");
-    EXPECT_EQ(Coins(), coins + 3);
+    EXPECT_EQ(PanelState()[ChipIndex(hidden.word)], hidden.shown);
+    EXPECT_EQ(prefs().GetString(GameData::HideTextCharacterSaveKey()), hidden.saved);
+    EXPECT_EQ(Coins(), coins + hidden.uncovered);
 }
 
 TEST_F(MainRoad, CoinsInTheAirArePaidOnceWhateverCutsThemShort) {
@@ -242,14 +285,16 @@ TEST_F(MainRoad, CoinsInTheAirArePaidOnceWhateverCutsThemShort) {
         for (const double seconds : {1.2, 2.0}) {
             OpenLevel(Restart(), Mode::Hide, 11);
             Restart();
-            OpenWithCreekHidden();
+            const Hidden hidden = OpenWithOneWordHidden();
             const int coins = Coins();
-            SwipeWord(game(), u"LAKE");
+            SwipeWord(game(), hidden.first);
             game().Wait(seconds);
             ASSERT_EQ(Coins(), coins);
             interrupt();
             game().Wait(kUntilAllHasLanded);
-            EXPECT_EQ(Coins(), coins + 3) << name << " after " << seconds;
+            int uncovered = 0;
+            for (const char16_t letter : hidden.word) uncovered += hidden.first.find(letter) != Text::npos;
+            EXPECT_EQ(Coins(), coins + uncovered) << name << " after " << seconds;
         }
     }
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "data/GameData.h"
 #include "data/GameInfoHolder.h"
 #include "data/LevelData.h"
@@ -54,6 +56,17 @@ protected:
     void Reopen() {
         const int level = game().TakeLook().level;
         OpenLevel(Restart(), Mode::Puzzle, level);
+    }
+
+    /// Opens the first level from `first` on, a turn of the types apart, whose rows are more than its window holds.
+    void OpenScrollingBoard(int first) {
+        constexpr int kTypes = 7;
+        for (int level = first; level < first + 20 * kTypes; level += kTypes) {
+            OpenLevel(game(), Mode::Puzzle, level);
+            if (Board().isScroll && Board().ChipRowCount() >= 4) return;
+            Quit();
+        }
+        FAIL() << "no board of this type scrolls its rows";
     }
 };
 
@@ -133,8 +146,12 @@ TEST_F(PuzzleJourney, TheHomeEntranceOpensTheFirstBoard) {
     WaitForScene(game(), "GamePuzzle");
     const Look look = game().TakeLook();
     EXPECT_EQ(look.level, 1);
-    EXPECT_EQ(look.targets, (std::vector<Text>{u"MAT", u"RINSE", u"WET"}));
-    EXPECT_EQ(Board().PuzzleDic.size(), 3u);
+    std::vector<Text> asked = GameInfoHolder::Instance()->currentLevel()->puzzleItems;
+    std::vector<Text> shown = look.targets;
+    std::ranges::sort(asked);
+    std::ranges::sort(shown);
+    EXPECT_EQ(shown, asked);
+    EXPECT_EQ(Board().PuzzleDic.size(), asked.size());
 }
 
 TEST_F(PuzzleJourney, TwoFlightsInTheAirEachSolveTheirOwnClue) {
@@ -170,10 +187,10 @@ TEST_F(PuzzleJourney, AFindFarDownTheClueListScrollsToItsClue) {
 }
 
 TEST_F(PuzzleJourney, AFindInALowRowScrollsTheRowsFirst) {
-    OpenLevel(game(), Mode::Puzzle, 26);
+    OpenScrollingBoard(5);
     LetterGridLayoutPuzzle& board = Board();
     ASSERT_GE(board.ChipRowCount(), 4);
-    // The first open chip is in the top row, which rests a little below the title.
+    // The first open chip is a label in the top row, which rests a little below the title.
     EXPECT_FLOAT_EQ(board.sr->Offset(), clues::kLeastRowScroll);
 
     const Text last = game().TakeLook().targets.back();
@@ -186,19 +203,19 @@ TEST_F(PuzzleJourney, AFindInALowRowScrollsTheRowsFirst) {
 }
 
 TEST_F(PuzzleJourney, OnlyCluesTallerThanTheirWindowScrollAndSaySo) {
-    struct Case {
-        int level;
-        bool scrolls;
-    };
-    // Level 2's two rows fit once the board makes room; level 19's six do not.
-    for (const auto& [level, scrolls] : {Case{1, false}, Case{2, false}, Case{19, true}}) {
+    // Two weeks of boards, every type twice: some fit their window, some do not.
+    std::set<bool> seen;
+    for (int level = 1; level <= 14; ++level) {
         SCOPED_TRACE(level);
         OpenLevel(game(), Mode::Puzzle, level);
+        const bool scrolls = Board().GroupRoot->Size().y > Board().puzzleRootRt->Size().y;
+        seen.insert(scrolls);
         EXPECT_EQ(Board().isScroll, scrolls);
         EXPECT_EQ(Board().sr->IsEnabled(), scrolls);
         EXPECT_EQ(ToUtf8(Board().TitleText->GetText()).ends_with("(Scroll for more clues)</size>"), scrolls);
         Quit();
     }
+    EXPECT_EQ(seen.size(), 2u) << "every board scrolls, or none does";
 }
 
 /// Level 3 made into one of CAT and DOG, of this type, with only CAT described.

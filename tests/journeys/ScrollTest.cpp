@@ -77,9 +77,11 @@ TEST_F(Scroll, TheClockAndTheToolsSurviveARestart) {
     game().Tap(kHint);
     WaitUntilClock(30);
     const Look before = look();
+    // A hint whose word is out of view holds the clock while the board hurries to it, so read where it stands.
+    const float clock = Clock();
 
     Reopen();
-    EXPECT_NEAR(Clock(), 30 + 2 * 0.7, 0.5);
+    EXPECT_NEAR(Clock(), clock + 2 * 0.7, 0.5);
     EXPECT_EQ(BoardState(look()), BoardState(before));
     EXPECT_EQ(look().found, before.found);
     EXPECT_EQ(GameData::IsRotate(), true);

@@ -263,32 +263,39 @@ TEST_F(Twist, AHalfPlayedLevelWithEveryToolUsedComesBackAfterARestartAndIsWon) {
 }
 
 TEST_F(Twist, FoundWordsAreDrawnWhereTheyLieAndNothingIsBlownAwayOnABoardThatWasMadeAnew) {
-    Open();
-    const Text word = game().TakeLook().targets.front();
-    SwipeSnake(game(), word);
-    game().Wait(2);
-    game().Tap(kFan);
-    game().Wait(1);
-    ASSERT_TRUE(std::ranges::any_of(game().TakeLook().cells, &Look::Cell::grey));
-    const std::vector<Point> oldPath = LetterLayout::BackWays.at(word).path;
+    // A new board may leave out a word that was found on the old one, as it may any word; the first level whose new
+    // board keeps it shows how a found word is drawn there.
+    for (int level = kLevel; level < kLevel + 10; ++level) {
+        if (level > kLevel) Restart();
+        Open(level);
+        const Text word = game().TakeLook().targets.front();
+        SwipeSnake(game(), word);
+        game().Wait(2);
+        game().Tap(kFan);
+        game().Wait(1);
+        ASSERT_TRUE(std::ranges::any_of(game().TakeLook().cells, &Look::Cell::grey));
+        const std::vector<Point> oldPath = LetterLayout::BackWays.at(word).path;
 
-    // The saved board is damaged, so the next visit makes a new one; the points saved for the old one stay.
-    ApplicationSceneManager::Instance()->SwitchTo(SceneType::Home);
-    WaitForScene(game(), "Home");
-    prefs().SetText(GameData::SaveLayoutStr(), u"damaged");
-    ApplicationSceneManager::Instance()->SwitchTo(SceneType::GameTwist);
-    WaitForScene(game(), "GameTwist");
-    ExpectLeftOutWords();
-    ASSERT_FALSE(LetterLayout::IsRestored());
-    ASSERT_TRUE(LetterLayout::BackWays.contains(word)) << "the new board left the found word out";
-    const std::vector<Point>& newPath = LetterLayout::BackWays.at(word).path;
-    ASSERT_NE(newPath, oldPath);
+        // The saved board is damaged, so the next visit makes a new one; the points saved for the old one stay.
+        ApplicationSceneManager::Instance()->SwitchTo(SceneType::Home);
+        WaitForScene(game(), "Home");
+        prefs().SetText(GameData::SaveLayoutStr(), u"damaged");
+        ApplicationSceneManager::Instance()->SwitchTo(SceneType::GameTwist);
+        WaitForScene(game(), "GameTwist");
+        ExpectLeftOutWords();
+        ASSERT_FALSE(LetterLayout::IsRestored());
+        if (!LetterLayout::BackWays.contains(word)) continue;
+        const std::vector<Point>& newPath = LetterLayout::BackWays.at(word).path;
+        ASSERT_NE(newPath, oldPath);
 
-    EXPECT_THAT(DiscCells(), ElementsAreArray(newPath));
-    EXPECT_THAT(LigatureController::LigatureList, SizeIs(word.size() - 1));
-    EXPECT_TRUE(BarsJoinNeighbours());
-    EXPECT_EQ(GameData::MatchWordPointString(), WriteWordPath(word, newPath));
-    EXPECT_FALSE(std::ranges::any_of(game().TakeLook().cells, &Look::Cell::grey)) << "the old board's fan greys it";
+        EXPECT_THAT(DiscCells(), ElementsAreArray(newPath));
+        EXPECT_THAT(LigatureController::LigatureList, SizeIs(word.size() - 1));
+        EXPECT_TRUE(BarsJoinNeighbours());
+        EXPECT_EQ(GameData::MatchWordPointString(), WriteWordPath(word, newPath));
+        EXPECT_FALSE(std::ranges::any_of(game().TakeLook().cells, &Look::Cell::grey)) << "the old board's fan greys it";
+        return;
+    }
+    FAIL() << "no new board kept the word found on the old one";
 }
 
 TEST_F(Twist, APickGrowsByNeighboursStepsBackALetterAndItsBarFollowsTheFingerACellAtMost) {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "Fixtures.h"
 #include "pack/levels/BibleLevels.h"
@@ -72,29 +73,57 @@ TEST(BonusWords, AGermanNounIsToldFromANameByTheCompoundsItEnds) {
         EXPECT_FALSE(dictionary.words.contains(Word(name))) << ToUtf8(name);
 }
 
-TEST(Meanings, FollowInflectionsAndSkipOffensiveSensesAndNames) {
-    const std::string senses[] = {
-        "05 n 01 goose 0 000 | a web-footed bird; \"an example\"",
-        "18 n 01 goose 0 000 | a foolish woman",
-        "05 n 01 goose 0 001 ;u 06718862 n 0000 | a marked sense",
-        "05 n 01 goose 0 000 | a darn nuisance",
-        "18 n 01 Goose 0 000 | a poet",
-        "13 n 01 goose 0 000 | its meat",
-        "06 n 01 goose 0 000 | an iron",
-    };
-    std::string data;
-    std::string index = "goose n 7 0 7 1";
-    for (const std::string& sense : senses) {
-        index += fmt::format(" {:08}", data.size());
-        data += fmt::format("{:08} {}\n", data.size(), sense);
-    }
-    const TempFolder folder;
+/// Writes a WordNet of data lines without their offsets, by class. "@N" in a line points to the Nth line of its class
+/// as a broader sense. `attested` gives the count of a word's attested senses; it is 0 for the others.
+void WriteWordNet(const TempFolder& folder, const std::map<std::string, std::vector<std::string>>& lines,
+                  const std::map<std::string, int>& attested = {}) {
     for (const std::string name : {"noun", "verb", "adj", "adv"}) {
-        folder.Write("data." + name, name == "noun" ? data : "");
-        folder.Write("index." + name, name == "noun" ? index : "");
-        folder.Write(name + ".exc", "geese goose\n");
+        const std::vector<std::string> senses = lines.contains(name) ? lines.at(name) : std::vector<std::string>{};
+        // Offsets are eight digits, so every line's offset is known before any is written.
+        std::vector<std::size_t> offsets;
+        std::size_t size = 0;
+        for (const std::string& sense : senses) {
+            offsets.push_back(size);
+            size += 9 + sense.size() + 15 * std::ranges::count(sense, '@') + 1;
+        }
+        std::string data;
+        std::map<std::string, std::vector<std::size_t>> index;
+        for (std::size_t line = 0; line < senses.size(); ++line) {
+            std::string sense = senses[line];
+            for (std::size_t at = sense.find('@'); at != sense.npos; at = sense.find('@', at + 1)) {
+                sense.replace(at + 1, 1, fmt::format(" {:08} n 0000", offsets.at(sense[at + 1] - '0')));
+            }
+            data += fmt::format("{:08} {}\n", offsets[line], sense);
+            const auto fields = Split(sense, ' ');
+            for (int word = 0; word < std::stoi(fields[2]); ++word)
+                index[ToUtf8(ToLower(ToText(fields[3 + 2 * word])))].push_back(offsets[line]);
+        }
+        std::string indexText;
+        for (const auto& [word, offsetsOfWord] : index) {
+            const int count = attested.contains(word + "." + name) ? attested.at(word + "." + name) : 0;
+            indexText +=
+                fmt::format("{} {} {} 0 {} {}", word, name[0], offsetsOfWord.size(), offsetsOfWord.size(), count);
+            for (const std::size_t offset : offsetsOfWord) indexText += fmt::format(" {:08}", offset);
+            indexText += "\n";
+        }
+        folder.Write("data." + name, data);
+        folder.Write("index." + name, indexText);
+        folder.Write(name + ".exc", name == "noun" ? "geese goose\n" : "");
     }
+}
 
+TEST(Meanings, FollowInflectionsAndSkipOffensiveSensesAndNames) {
+    const TempFolder folder;
+    WriteWordNet(folder, {{"noun",
+                           {
+                               "05 n 01 goose 0 000 | a web-footed bird; \"an example\"",
+                               "18 n 01 goose 0 000 | a foolish woman",
+                               "05 n 01 goose 0 001 ;u 06718862 n 0000 | a marked sense",
+                               "05 n 01 goose 0 000 | a darn nuisance",
+                               "18 n 01 Goose 0 000 | a poet",
+                               "13 n 01 goose 0 000 | its meat",
+                               "06 n 01 goose 0 000 | an iron",
+                           }}});
     const WordNet wordNet(folder.Path());
     for (const char* word : {"goose", "geese", "gooses"}) {
         const auto meanings = MeaningsOf(word, wordNet, TestRules().blocked);
@@ -103,16 +132,72 @@ TEST(Meanings, FollowInflectionsAndSkipOffensiveSensesAndNames) {
     }
 }
 
+TEST(Meanings, OpenOnTheSenseThatTheThemeMeansAndOnANameLast) {
+    const TempFolder folder;
+    WriteWordNet(folder,
+                 {{"noun",
+                   {
+                       "03 n 01 bird 0 000 | a feathered animal",
+                       "06 n 01 device 0 000 | a made thing",
+                       "06 n 01 crane 0 001 @1 | lifts heavy things",
+                       "05 n 01 crane 0 001 @0 | a tall wading bird",
+                       "05 n 01 heron 0 001 @0 | a grey wading bird",
+                       "06 n 01 hoist 0 001 @1 | lifts loads",
+                       "18 n 01 Rhine 0 000 | a parapsychologist",
+                       "15 n 01 Rhine 0 000 | a river",
+                   }},
+                  {"verb", {"29 v 01 crane 0 000 | stretch the neck"}}},
+                 {{"crane.verb", 5}, {"crane.noun", 1}, {"heron.noun", 1}, {"hoist.noun", 1}});
+    const WordNet wordNet(folder.Path());
+    const auto first = [&](const Words& theme) {
+        const auto document = nlohmann::json::parse(
+            MeaningsDocument({u"CRANE", u"RHINE"}, {{.title = "T", .words = theme}}, wordNet, TestRules().blocked));
+        const auto& crane = document.at("meaningItems").at(0);
+        EXPECT_EQ(crane.at("PartOfSpeechMeanings").size(), 2U) << "its other class still follows";
+        return crane.at("PartOfSpeechMeanings").at(0).at("MeaningList").at(0).get<std::string>();
+    };
+    EXPECT_EQ(first({u"CRANE", u"HERON", u"BIRD"}), "a tall wading bird");
+    EXPECT_EQ(first({u"HOIST", u"CRANE", u"DEVICE"}), "lifts heavy things");
+    EXPECT_EQ(first({u"CRANE", u"STORK", u"EGRET"}), "stretch the neck") << "near none, the most used class leads";
+
+    const auto rhine = MeaningsOf("rhine", wordNet, TestRules().blocked);
+    ASSERT_EQ(rhine.size(), 1U);
+    EXPECT_THAT(rhine[0].definitions, ElementsAre("a river", "a parapsychologist"));
+}
+
 TEST(Verses, LoseTheirMarkupNotesAndHeadings) {
     EXPECT_EQ(PlainVerse(R"(<title type="psalm">A song.</title> <l sID="1"/><w>Be</w> still;<note>or, calm</note>)"
                          R"(<l eID="1"/><l sID="2"/>rest. )"),
-              "Be still; rest.");
+              u"Be still; rest.");
+}
+
+TEST(Verses, WordsThatOnlyMarkupKeptApartGetTheirSpaceAndOnesItCutAreWholeAgain) {
+    const VerseGuide guide = VerseGuide::Read({"f", "clinging: LO"});
+    std::vector<Verse> verses;
+    for (
+        const char* osis : {
+            R"(<w>Dios</w><transChange type="added">sea honor</transChange>, <w>sáca</w><transChange>lo</transChange>.)",
+            R"(<w>Yahweh</w><note>A name.</note><w>will</w>, <w>God</w>’s <w>own</w><note>or, his</note>.)",
+            "Sácalo ya.",
+            "<w>no</w><transChange>lo</transChange> sé.",
+        }) {
+        verses.push_back({"Ps", 1, 1, PlainVerse(osis)});
+    }
+    MendSeams(verses, guide.clinging);
+    EXPECT_EQ(verses[0].text, u"Dios sea honor, sácalo.");
+    EXPECT_EQ(verses[1].text, u"Yahweh will, God’s own.");
+    EXPECT_EQ(verses[3].text, u"no\x1Flo sé.") << "a pronoun that may cling is left for a reader";
+}
+
+/// A lexicon in which these words are common.
+Lexicon WithCommon(WordView words) {
+    Lexicon lexicon{TestRules()};
+    for (const Word& word : WordsOf(words)) lexicon.common[word] = 1;
+    return lexicon;
 }
 
 TEST(Verses, OnlyGentleWholeSentencesAreTakenAndTargetsAreWholeWords) {
-    Lexicon lexicon{TestRules()};
-    for (const Word& word : WordsOf(u"KIND LOVE ONE STRANGER THE ART SING RAIN HILLS FALLS SOFT"))
-        lexicon.common[word] = 1;
+    const Lexicon lexicon = WithCommon(u"KIND LOVE ONE STRANGER THE ART SING RAIN HILLS FALLS SOFT");
     const VerseGuide guide = VerseGuide::Read({"f", "Ps: 1 Psalm\nharsh: SWORD*\ndull: THE"});
     const std::vector<Verse> verses = {
         {"Ps", 1, 1, u"Be kind to the stranger at the gate, and love him as you love no one else."},
@@ -124,6 +209,23 @@ TEST(Verses, OnlyGentleWholeSentencesAreTakenAndTargetsAreWholeWords) {
     const auto lines = BibleLines(verses, guide, lexicon, 2);
     EXPECT_THAT(lines[0], testing::EndsWith("else.#kind;love;one"));
     EXPECT_THAT(lines[1], testing::MatchesRegex("Psalm 1:2#The heart .*hills.#((sing|soft|rain|falls|hills);?){3}"));
+    EXPECT_THAT(FaultOf([&] { BibleLines(verses, guide, lexicon, 3); }), testing::HasSubstr("only 2 verses"));
+}
+
+TEST(Verses, OnlyThoseThatStartAndEndASentenceAreTakenInTodaysSpelling) {
+    const Lexicon lexicon = WithCommon(u"AMOR CASA LUZ PAZ CIELO AGUA FLOR PAN MAR SOL RÍO VIDA");
+    const VerseGuide guide = VerseGuide::Read({"f", "Ps: 1 Salmo\nclinging: LO\nspelling: FUÉ=FUE Á=A DIÓ=DIO"});
+    const std::vector<Verse> verses = {
+        {"Ps", 1, 1, u"Fué á la casa del sol, y dió amor y paz y luz al mar, al río y á la flor."},
+        {"Ps", 1, 2, u"Y dijo con amor que el cielo y el agua y el pan son para la casa de todos,"},
+        {"Ps", 1, 3, u"Que el cielo y el agua y el pan y la vida sean para la casa de todos siempre."},
+        {"Ps", 1, 4, u"Quién dará el cielo y el agua y el pan y la vida a la casa de todos los días?"},
+        {"Ps", 1, 5, u"¿Quién dará la vida y el agua y el pan y el cielo a todos los de la casa hoy?"},
+        {"Ps", 1, 6, PlainVerse("<w>Da</w><w>lo</w> con amor: el cielo, el agua, el pan y la vida son de la casa.")},
+    };
+    const auto lines = BibleLines(verses, guide, lexicon, 2);
+    EXPECT_THAT(lines[0], testing::StartsWith("Salmo 1:1#Fue a la casa del sol, y dio amor"));
+    EXPECT_THAT(lines[1], testing::StartsWith("Salmo 1:5#"));
     EXPECT_THAT(FaultOf([&] { BibleLines(verses, guide, lexicon, 3); }), testing::HasSubstr("only 2 verses"));
 }
 

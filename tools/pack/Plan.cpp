@@ -23,10 +23,6 @@ using Made = std::vector<std::string>;
 using std::filesystem::exists;
 
 constexpr std::string_view kWordNet = "wordnet-base/usr/share/wordnet";
-const std::map<std::string_view, std::string_view> kScriptures = {
-    {"en", "sword-text-web/usr/share/sword/modules/texts/ztext/engWEB2015eb"},
-    {"es", "sword-text-sparv/usr/share/sword/modules/texts/ztext/spaRV1909eb"},
-};
 
 /// Besides the themes, the sources of the words that Puzzle and Link ask for.
 constexpr const char* kPuzzleFiles[] = {"associations.txt", "analogies.txt", "clues.txt",
@@ -65,7 +61,7 @@ private:
         }
         jobs.push_back(JobOf("words", inputs, products, &Planner::MakeWords));
 
-        if (kScriptures.contains(language_.Code())) {
+        if (ScriptureFolder(folders_.sources, language_.Code())) {
             jobs.push_back(JobOf("bible", LexiconInputs({"bible.txt"}), {Levels(Mode::Bible)}, &Planner::MakeBible));
         }
     }
@@ -167,14 +163,16 @@ private:
             for (const std::string_view word : Fields(first, ",;"))
                 asked.push_back({ToUpper(ToText(word)), "Link level 1"});
         }
-        if (kScriptures.contains(language_.Code())) AddVerseTargets(lexicon, asked);
+        if (const auto scripture = ScriptureFolder(folders_.sources, language_.Code())) {
+            AddVerseTargets(lexicon, *scripture, asked);
+        }
         return asked;
     }
 
     /// A verse may ask for a gentle word that is not a common one, in any form the speller knows.
-    void AddVerseTargets(const Lexicon& lexicon, AskedWords& asked) const {
+    void AddVerseTargets(const Lexicon& lexicon, const Path& scripture, AskedWords& asked) const {
         const VerseGuide guide = VerseGuide::Read(SourceFile::Read(Own("bible.txt")));
-        for (const Verse& verse : ReadScripture(folders_.sources / kScriptures.at(language_.Code()))) {
+        for (const Verse& verse : ReadScripture(scripture)) {
             if (!guide.books.contains(verse.book)) continue;
             for (const Word& written : WordsOf(verse.text)) {
                 const Word word = ToUpper(written);
@@ -197,12 +195,12 @@ private:
         std::set<Word> words(lexicon.dictionary.words.begin(), lexicon.dictionary.words.end());
         for (const Theme& theme : lexicon.themes) words.insert(theme.words.begin(), theme.words.end());
         std::erase_if(words, [&](const Word& word) { return lexicon.rules.blocked.Holds(word); });
-        return {MeaningsDocument(words, WordNet(folders_.sources / kWordNet), lexicon.rules.blocked)};
+        return {MeaningsDocument(words, lexicon.themes, WordNet(folders_.sources / kWordNet), lexicon.rules.blocked)};
     }
 
     Made MakeBible() const {
         const VerseGuide guide = VerseGuide::Read(SourceFile::Read(Own("bible.txt")));
-        const auto verses = ReadScripture(folders_.sources / kScriptures.at(language_.Code()));
+        const auto verses = ReadScripture(*ScriptureFolder(folders_.sources, language_.Code()));
         return {
             JoinLines(BibleLines(verses, guide, Lexicon::Load(folders_, language_), language_.Levels(Mode::Bible)))};
     }

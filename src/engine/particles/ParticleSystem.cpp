@@ -37,6 +37,7 @@ void ParticleSystem::Clear() {
 void ParticleSystem::OnUpdate() {
     if (!IsPlaying()) return;
     const float seconds = engine().Time().delta;
+    const bool wasShowing = !particles_.empty();
     Age(seconds);
     if (emitting_) {
         owed_ += style_.rate * seconds + (std::exchange(burstIsDue_, false) ? style_.burst : 0);
@@ -46,6 +47,9 @@ void ParticleSystem::OnUpdate() {
         playedFor_ += seconds;
         if (style_.rate == 0 || (style_.duration > 0 && playedFor_ >= style_.duration)) Stop();
     }
+    if (!wasShowing && particles_.empty()) return;
+    // What streams out for ever is ambient motion.
+    const Engine::AmbientMotion ambient(style_.rate > 0 && style_.duration <= 0);
     node().Redraw();
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
+
 namespace lexmoor {
 
 Tween Tweens::Add(TweenState state) {
@@ -24,6 +26,7 @@ void Tweens::Advance(const FrameTime& time) {
         if (!tween.IsAlive()) {
             tween.Kill();
         } else if (!tween.paused) {
+            const Engine::AmbientMotion ambient(tween.loops == kForever);
             MoveTo(tween, tween.elapsed + (tween.unscaledTime ? time.realDelta : time.delta) * timeScale);
         }
     }

@@ -33,7 +33,7 @@ Node& FallingWater(Node& stage, const Rect& fall) {
     constexpr float kSpeed = 260, kStreakWidth = 12, kBirthBand = 60;
     const float seconds = (fall.Height() - kBirthBand) / kSpeed;
 
-    Node& water = Box(stage, "Water", At(fall.Centre(), fall.Size()));
+    Node& water = Box(stage, "Water", At(fall.Centre(), fall.Size())).SetAmbient(true);
     water.Add<Mask>();
     Box(water, "Streaks", {{0, -kBirthBand / 2}, {}, anchor::kTop})
         .Add<ParticleSystem>(
@@ -53,6 +53,7 @@ Node& FallingWater(Node& stage, const Rect& fall) {
 
 Node& Spray(Node& stage, const Rect& fall) {
     return Box(stage, "Spray", At({fall.Centre().x, fall.max.y}))
+        .SetAmbient(true)
         .Add<ParticleSystem>(ParticleStyle{.picture = skin::Sprite("scenery_mist"),
                                            .colors = {kWhite.WithAlpha(0.3f)},
                                            .rate = 3,
@@ -75,7 +76,7 @@ Node& Waterfall(Node& stage, const Rect& fall) {
 }
 
 Node& Clouds(Node& stage, const Drift& drift) {
-    Node& sky = Sheet(stage, "Clouds");
+    Node& sky = Sheet(stage, "Clouds").SetAmbient(true);
     for (int index = 0; index < drift.count; ++index) {
         const float y = Lerp(drift.band.top, drift.band.bottom, (index + 0.5f) / drift.count);
         Node& cloud = Sprite(sky, drift.sprite, At({0, y}), drift.tint).node();
@@ -90,7 +91,7 @@ Node& Birds(Node& stage, Color tint, Band band) {
     constexpr float kCrossingSeconds = 14, kRunUp = 140;
     const float speed = (kPictureSize.x + 2 * kRunUp) / kCrossingSeconds;
 
-    auto& birds = Sheet(stage, "Birds").Add<DynamicBirdController>();
+    auto& birds = Sheet(stage, "Birds").SetAmbient(true).Add<DynamicBirdController>();
     for (const bool rightwards : {true, false}) {
         const Vec2 start = rightwards ? Vec2{-kRunUp, Lerp(band.top, band.bottom, 0.7f)}
                                       : Vec2{kPictureSize.x + kRunUp, Lerp(band.top, band.bottom, 0.4f)};
@@ -113,6 +114,7 @@ Node& Birds(Node& stage, Color tint, Band band) {
 
 Node& Petals(Node& stage, Color tint) {
     return Box(stage, "Petals", At({kPictureSize.x / 2, 900}))
+        .SetAmbient(true)
         .Add<ParticleSystem>(ParticleStyle{.picture = skin::Sprite("scenery_petal"),
                                            .colors = {tint},
                                            .rate = 1,
@@ -132,7 +134,7 @@ Node& Twinkles(Node& stage, Band band, int count) {
     constexpr float kMargin = 200;
     constexpr Vec2 kSparkSize{30, 30};
 
-    Node& lights = Sheet(stage, "Twinkles");
+    Node& lights = Sheet(stage, "Twinkles").SetAmbient(true);
     for (int index = 0; index < count; ++index) {
         const Vec2 place{Lerp(kMargin, kPictureSize.x - kMargin, (index + 0.5f) / count),
                          Lerp(band.top, band.bottom, Strewn(index))};

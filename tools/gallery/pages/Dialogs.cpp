@@ -85,6 +85,16 @@ void AnswerMeanings(Shoot& shoot) {
     Settle(shoot);
 }
 
+/// Words with a more used sense than the one that their themes mean: CAKE opens on baking, BEAR on the animal.
+void MeantSenses(Shoot& shoot) {
+    OpenLevel(shoot.game(), Mode::Normal, 8);
+    MatchedWordHandler::matchedLevelWord = {u"CAKE", u"BEAR"};
+    Hud().OpenMainDictionary();
+    Settle(shoot, "cake");
+    shoot.game().Tap("DictionaryViewController.nextWord");
+    Settle(shoot, "bear");
+}
+
 void BonusWords(Shoot& shoot) {
     OpenLevel(shoot.game(), Mode::Normal, 12);
     WordDictionary::Instance()->playerDiscoveredBonusWord = {u"TEA", u"NOTE", u"STONE"};
@@ -110,6 +120,7 @@ const bool kAdded = [] {
         {"free-coins", FreeCoins},
         {"meanings", Meanings},
         {"answer-meanings", AnswerMeanings},
+        {"meant-senses", MeantSenses},
         {"bonus-words", BonusWords},
         {"update", [](Shoot& shoot) { Update(shoot, 3); }},
         {"update-forced", [](Shoot& shoot) { Update(shoot, 100); }}};

@@ -30,8 +30,9 @@ struct Passage {
     int merit;
 };
 
-/// A speech that spans verses leaves a lone quotation mark at an end; one that is left inside spoils the verse.
-std::optional<Word> AsSentence(Word text) {
+/// A speech that spans verses leaves a lone quotation mark at an end; one that is left inside spoils the verse. So does
+/// a question or a cry whose opening mark is in another verse, in a language that opens them.
+std::optional<Word> AsSentence(Word text, bool opensMarks) {
     constexpr WordView kQuotes = u"“”‘’ ";
     const auto balanced = [&] {
         return std::ranges::count(text, u'“') == std::ranges::count(text, u'”') && text.find(u'‘') == text.npos &&
@@ -42,11 +43,42 @@ std::optional<Word> AsSentence(Word text) {
         text.erase(text.find_last_not_of(kQuotes) + 1);
     }
     if (!balanced() || text.size() < kShortestPassage || text.size() > kLongestPassage) return std::nullopt;
+    if (opensMarks && (std::ranges::count(text, u'¿') != std::ranges::count(text, u'?') ||
+                       std::ranges::count(text, u'¡') != std::ranges::count(text, u'!'))) {
+        return std::nullopt;
+    }
 
     const char16_t first = text[text.find_first_not_of(u"“¿¡")];
-    const char16_t last = text[text.find_last_not_of(u'”')];
-    const bool whole = IsCapital(first) && WordView(u".!?").find(last) != WordView::npos;
-    return whole && text.find_first_of(u"#<>&()[]*") == text.npos ? std::optional(text) : std::nullopt;
+    const bool whole = IsCapital(first) && EndsSentence(text);
+    const bool plain = text.find_first_of(u"#<>&()[]*") == text.npos && text.find(kSeam) == text.npos;
+    return whole && plain ? std::optional(text) : std::nullopt;
+}
+
+/// The verses in today's spelling, with their seams mended.
+std::vector<Verse> Modernised(std::vector<Verse> verses, const VerseGuide& guide) {
+    MendSeams(verses, guide.clinging);
+    if (guide.spellings.empty()) return verses;
+    for (Verse& verse : verses) {
+        Word& text = verse.text;
+        for (auto start = std::ranges::find_if(text, IsLetter); start != text.end();
+             start = std::find_if(start, text.end(), IsLetter)) {
+            const auto end = std::find_if_not(start, text.end(), IsLetter);
+            const Word written(start, end);
+            const auto spelling = guide.spellings.find(ToUpper(written));
+            if (spelling == guide.spellings.end()) {
+                start = end;
+                continue;
+            }
+            // Written as the old word was: in capitals, with a capital or in small letters.
+            Word today = spelling->second;
+            if (written.size() == 1 || !IsCapital(written[1])) today = ToLower(today);
+            if (IsCapital(written[0])) today[0] = spelling->second[0];
+            const auto at = start - text.begin();
+            text.replace(at, written.size(), today);
+            start = text.begin() + at + std::ssize(today);
+        }
+    }
+    return verses;
 }
 
 /// The game marks a target where it first occurs, in a text that by then holds the other targets' colour tags.
@@ -57,9 +89,9 @@ bool FirstOccursWhole(const Word& text, const Word& word) {
            WordView(u"Color").find(word) == WordView::npos;
 }
 
-std::optional<Passage> Weigh(const Verse& verse, const VerseGuide& guide, const Lexicon& lexicon) {
+std::optional<Passage> Weigh(const Verse& verse, bool opensMarks, const VerseGuide& guide, const Lexicon& lexicon) {
     const auto book = guide.books.find(verse.book);
-    const std::optional<Word> text = AsSentence(verse.text);
+    const std::optional<Word> text = AsSentence(verse.text, opensMarks);
     if (book == guide.books.end() || !text) return std::nullopt;
 
     Passage passage{fmt::format("{} {}:{}", book->second.title, verse.chapter, verse.number), *text};
@@ -87,11 +119,19 @@ std::optional<Passage> Weigh(const Verse& verse, const VerseGuide& guide, const 
 }
 
 /// Best first. Of verses that say the same, only one.
-std::vector<Passage> FindPassages(const std::vector<Verse>& verses, const VerseGuide& guide, const Lexicon& lexicon) {
+std::vector<Passage> FindPassages(const std::vector<Verse>& source, const VerseGuide& guide, const Lexicon& lexicon) {
+    const std::vector<Verse> verses = Modernised(source, guide);
+    const bool opensMarks =
+        std::ranges::any_of(verses, [](const Verse& verse) { return verse.text.find(u'¿') != Word::npos; });
     std::vector<Passage> passages;
     LevelHistory seen;
-    for (const Verse& verse : verses) {
-        const std::optional<Passage> passage = Weigh(verse, guide, lexicon);
+    for (std::size_t at = 0; at < verses.size(); ++at) {
+        const Verse& verse = verses[at];
+        const Verse* before = at > 0 ? &verses[at - 1] : nullptr;
+        if (before && before->book == verse.book && before->chapter == verse.chapter && !EndsSentence(before->text)) {
+            continue;
+        }
+        const std::optional<Passage> passage = Weigh(verse, opensMarks, guide, lexicon);
         if (!passage || seen.Repeats(passage->words, passage->words.size() * 3 / 2)) continue;
         seen.Add(passage->words);
         passages.push_back(*passage);
@@ -151,18 +191,29 @@ Words ChooseTargets(const Passage& passage, int level, const VerseGuide& guide, 
 VerseGuide VerseGuide::Read(SourceFile file) {
     VerseGuide guide;
     const std::map<std::string_view, WordFilter*> lists = {
-        {"gentle", &guide.gentle}, {"harsh", &guide.harsh}, {"dull", &guide.dull}};
+        {"gentle", &guide.gentle}, {"harsh", &guide.harsh}, {"dull", &guide.dull}, {"clinging", &guide.clinging}};
     for (const auto& line : file.Lines()) {
         const auto halves = file.Cut(line, ':');
         if (!halves) continue;
         const auto [head, rest] = *halves;
         if (lists.contains(head)) {
             lists.at(head)->Add(rest);
+        } else if (head == "spelling") {
+            for (const std::string_view pair : Fields(rest)) {
+                const auto sides = Fields(pair, "=");
+                if (sides.size() != 2 || pair.find("==") != pair.npos) {
+                    file.Refuse(line, fmt::format("\"{}\" is not OLD=NEW", pair));
+                } else {
+                    guide.spellings[ToUpper(ToText(sides[0]))] = ToUpper(ToText(sides[1]));
+                }
+            }
         } else if (rest.size() > 2 && rest[0] >= '0' && rest[0] <= '9' && rest[1] == ' ') {
             CheckCaption(rest.substr(2), kLongestTitle, file, line);
             guide.books[std::string(head)] = {std::string(rest.substr(2)), rest[0] - '0'};
         } else {
-            file.Refuse(line, "expected \"gentle:\", \"harsh:\", \"dull:\" or \"Book: FAVOUR Title\"");
+            file.Refuse(
+                line,
+                "expected \"gentle:\", \"harsh:\", \"dull:\", \"clinging:\", \"spelling:\" or \"Book: FAVOUR Title\"");
         }
     }
     file.Finish();

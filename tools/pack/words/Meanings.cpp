@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <map>
+#include <tuple>
 
 namespace lexmoor::pack {
 namespace {
@@ -52,58 +55,162 @@ bool IsOffensive(const WordNet::Sense& sense, bool mainSense, const WordFilter& 
 }
 
 struct Choice {
-    Meaning meaning;
-    int attested = 0;
+    WordNet::WordClass wordClass;
+    WordNet::Entry entry;
+    /// Those of its senses that may be shown, in order.
+    std::vector<std::size_t> shown;
 };
 
-Choice Choose(const std::string& word, const WordNet::Entry& entry, bool names, const WordFilter& blocked) {
+Choice Choose(const std::string& word, WordNet::WordClass wordClass, bool names, const WordNet& wordNet,
+              const WordFilter& blocked) {
     const std::string written = names ? static_cast<char>(std::toupper(word[0])) + word.substr(1) : word;
-    Choice choice{.attested = entry.attested};
-    auto& definitions = choice.meaning.definitions;
-    for (const WordNet::Sense& sense : entry.senses) {
-        if (std::ranges::count(sense.synonyms, written) == 0 ||
-            IsOffensive(sense, &sense == entry.senses.data(), blocked))
-            continue;
-        if (definitions.size() < kSensesPerClass && !sense.definition.empty()) definitions.push_back(sense.definition);
+    Choice choice{wordClass, wordNet.Look(word, wordClass)};
+    const auto& senses = choice.entry.senses;
+    for (std::size_t index = 0; index < senses.size(); ++index) {
+        const WordNet::Sense& sense = senses[index];
+        if (std::ranges::count(sense.synonyms, written) > 0 && !sense.definition.empty() &&
+            !IsOffensive(sense, index == 0, blocked)) {
+            choice.shown.push_back(index);
+        }
     }
+    // "Rhine" is a river before it is a parapsychologist.
+    if (names) std::ranges::stable_partition(choice.shown, [&](std::size_t index) { return !senses[index].person; });
     return choice;
 }
 
-std::vector<Meaning> Collect(const std::string& word, bool names, const WordNet& wordNet, const WordFilter& blocked) {
+std::vector<Choice> Collect(const std::string& word, bool names, const WordNet& wordNet, const WordFilter& blocked) {
     std::vector<Choice> choices;
     for (const WordNet::WordClass wordClass : WordNet::kWordClasses) {
-        Choice best = Choose(word, wordNet.Look(word, wordClass), names, blocked);
+        Choice best = Choose(word, wordClass, names, wordNet, blocked);
         for (const std::string& base : wordNet.BaseForms(word, wordClass)) {
-            const Choice inflected = Choose(base, wordNet.Look(base, wordClass), names, blocked);
-            if (inflected.meaning.definitions.empty()) continue;
+            Choice inflected = Choose(base, wordClass, names, wordNet, blocked);
+            if (inflected.shown.empty()) continue;
             // "Eyes" has a sense of its own, but a rare one; "news" has nothing to do with "new".
-            if (best.meaning.definitions.empty() || inflected.attested > 2 * best.attested) best = inflected;
+            if (best.shown.empty() || inflected.entry.attested > 2 * best.entry.attested) best = std::move(inflected);
             break;
         }
-        best.meaning.partOfSpeech = kLabels[static_cast<int>(wordClass)];
-        if (!best.meaning.definitions.empty()) choices.push_back(best);
+        if (!best.shown.empty()) choices.push_back(std::move(best));
     }
-    std::ranges::stable_sort(choices, std::greater(), &Choice::attested);
+    std::ranges::stable_sort(choices, std::greater(), [](const Choice& choice) { return choice.entry.attested; });
+    return choices;
+}
 
-    std::vector<Meaning> meanings;
-    for (const Choice& choice : choices) meanings.push_back(choice.meaning);
-    return meanings;
+/// Puts the sense that the kin mean first, with its class; one that is near none of them moves nothing.
+void PutMeantFirst(std::vector<Choice>& choices, const Nearness::Kin& kin, Nearness& nearness) {
+    double nearest = 0;
+    std::size_t bestChoice = 0, bestShown = 0;
+    for (std::size_t c = 0; c < choices.size(); ++c) {
+        for (std::size_t s = 0; s < choices[c].shown.size(); ++s) {
+            const auto& sense = choices[c].entry.senses[choices[c].shown[s]];
+            const double near = nearness.Of(choices[c].wordClass, sense, kin);
+            if (near > nearest) std::tie(nearest, bestChoice, bestShown) = std::tuple(near, c, s);
+        }
+    }
+    if (nearest == 0) return;
+    auto& shown = choices[bestChoice].shown;
+    std::rotate(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(bestShown),
+                shown.begin() + static_cast<std::ptrdiff_t>(bestShown) + 1);
+    std::rotate(choices.begin(), choices.begin() + static_cast<std::ptrdiff_t>(bestChoice),
+                choices.begin() + static_cast<std::ptrdiff_t>(bestChoice) + 1);
 }
 
 }  // namespace
 
-std::vector<Meaning> MeaningsOf(const std::string& word, const WordNet& wordNet, const WordFilter& blocked) {
-    // People and places count only for a word that is nothing else: "paris" is a city, but "frost" is not a poet.
-    const auto ordinary = Collect(word, false, wordNet, blocked);
-    return ordinary.empty() ? Collect(word, true, wordNet, blocked) : ordinary;
+Nearness::Nearness(const WordNet& wordNet) : wordNet_(wordNet) {}
+
+const Nearness::Steps& Nearness::Broader(WordNet::WordClass wordClass, std::size_t id) {
+    const Key key{wordClass, id};
+    if (const auto known = broader_.find(key); known != broader_.end()) return known->second;
+    Steps steps = {{id, 0}};
+    std::vector<std::size_t> reached = {id};
+    for (std::size_t at = 0; at < reached.size(); ++at) {
+        const int step = steps.at(reached[at]) + 1;
+        for (const std::size_t broader : wordNet_.At(wordClass, reached[at]).broader) {
+            if (steps.emplace(broader, step).second) reached.push_back(broader);
+        }
+    }
+    return broader_.emplace(key, std::move(steps)).first->second;
 }
 
-std::string MeaningsDocument(const std::set<Word>& words, const WordNet& wordNet, const WordFilter& blocked) {
+std::optional<std::size_t> Nearness::MainSense(const Neighbour& neighbour) {
+    const auto key = std::pair(neighbour.wordClass, neighbour.word);
+    if (const auto known = mainSenses_.find(key); known != mainSenses_.end()) return known->second;
+    WordNet::Entry entry = wordNet_.Look(neighbour.word, neighbour.wordClass);
+    for (const std::string& base : wordNet_.BaseForms(neighbour.word, neighbour.wordClass)) {
+        if (!entry.senses.empty()) break;
+        entry = wordNet_.Look(base, neighbour.wordClass);
+    }
+    return mainSenses_[key] = entry.senses.empty() ? std::nullopt : std::optional(entry.senses[0].id);
+}
+
+double Nearness::Of(WordNet::WordClass wordClass, const WordNet::Sense& sense, const Kin& kin) {
+    const Steps& ours = Broader(wordClass, sense.id);
+    double nearness = 0;
+    for (const Neighbour& neighbour : kin) {
+        if (neighbour.wordClass != wordClass) continue;
+        const std::optional<std::size_t> theirs = MainSense(neighbour);
+        if (!theirs || *theirs == sense.id) continue;
+        int fewest = -1;
+        for (const auto& [broader, step] : Broader(wordClass, *theirs)) {
+            const auto shared = ours.find(broader);
+            if (shared != ours.end() && (fewest < 0 || shared->second + step < fewest)) fewest = shared->second + step;
+        }
+        if (fewest >= 0) nearness += std::ldexp(1.0, -fewest);
+    }
+    return nearness;
+}
+
+std::vector<Meaning> MeaningsOf(const std::string& word, const WordNet& wordNet, const WordFilter& blocked,
+                                Nearness* nearness, const Nearness::Kin& kin) {
+    // People and places count only for a word that is nothing else: "paris" is a city, but "frost" is not a poet.
+    std::vector<Choice> choices = Collect(word, false, wordNet, blocked);
+    if (choices.empty()) choices = Collect(word, true, wordNet, blocked);
+    if (nearness && !kin.empty()) PutMeantFirst(choices, kin, *nearness);
+
+    std::vector<Meaning> meanings;
+    for (const Choice& choice : choices) {
+        Meaning& meaning = meanings.emplace_back(kLabels[static_cast<int>(choice.wordClass)]);
+        for (std::size_t index = 0; index < std::min(choice.shown.size(), kSensesPerClass); ++index) {
+            meaning.definitions.push_back(choice.entry.senses[choice.shown[index]].definition);
+        }
+    }
+    return meanings;
+}
+
+std::string MeaningsDocument(const std::set<Word>& words, const std::vector<Theme>& themes, const WordNet& wordNet,
+                             const WordFilter& blocked) {
+    // A theme speaks in the class that most of its words are used in most, and each word means what the others do.
+    Nearness nearness(wordNet);
+    std::map<Word, Nearness::Kin> kin;
+    for (const Theme& theme : themes) {
+        std::map<WordNet::WordClass, int> votes;
+        // As written: KNITTING and FISHING are hobbies, whatever their verbs are used for.
+        for (const Word& word : theme.words) {
+            std::optional<std::pair<int, WordNet::WordClass>> most;
+            for (const WordNet::WordClass wordClass : WordNet::kWordClasses) {
+                const WordNet::Entry entry = wordNet.Look(ToUtf8(ToLower(word)), wordClass);
+                if (!entry.senses.empty() && (!most || entry.attested > most->first))
+                    most = {entry.attested, wordClass};
+            }
+            if (most) ++votes[most->second];
+        }
+        if (votes.empty()) continue;
+        const auto wordClass = std::ranges::max_element(votes, {}, [](const auto& vote) { return vote.second; })->first;
+        for (const Word& word : theme.words) {
+            Nearness::Kin& others = kin[word];
+            for (const Word& other : theme.words) {
+                const Nearness::Neighbour neighbour{wordClass, ToUtf8(ToLower(other))};
+                if (other != word && std::ranges::find(others, neighbour) == others.end()) others.push_back(neighbour);
+            }
+        }
+    }
     auto items = nlohmann::json::array();
     for (const Word& word : words) {
         const std::string key = ToUtf8(ToLower(word));
+        const auto others = kin.find(word);
         auto classes = nlohmann::json::array();
-        for (const Meaning& meaning : MeaningsOf(key, wordNet, blocked)) {
+        for (const Meaning& meaning :
+             MeaningsOf(key, wordNet, blocked, &nearness, others == kin.end() ? Nearness::Kin{} : others->second)) {
             classes.push_back({{"PartOfSpeech", meaning.partOfSpeech}, {"MeaningList", meaning.definitions}});
         }
         if (!classes.empty()) items.push_back({{"Word", key}, {"PartOfSpeechMeanings", std::move(classes)}});

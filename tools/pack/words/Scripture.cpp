@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <map>
+
 #include "pack/core/Inflate.h"
 
 namespace lexmoor::pack {
@@ -47,12 +50,21 @@ void ReadTestament(const std::string& base, std::vector<Verse>& verses) {
             continue;
         }
         ++verse.number;
-        verse.text = ToText(PlainVerse(record));
+        verse.text = PlainVerse(record);
         if (!verse.book.empty() && !verse.text.empty()) verses.push_back(verse);
     }
 }
 
 }  // namespace
+
+std::optional<toolkit::Path> ScriptureFolder(const toolkit::Path& sources, std::string_view code) {
+    static const std::map<std::string_view, std::string_view> kModules = {
+        {"en", "sword-text-web/usr/share/sword/modules/texts/ztext/engWEB2015eb"},
+        {"es", "sword-text-sparv/usr/share/sword/modules/texts/ztext/spaRV1909eb"},
+    };
+    const auto module = kModules.find(code);
+    return module == kModules.end() ? std::nullopt : std::optional(sources / module->second);
+}
 
 std::vector<Verse> ReadScripture(const toolkit::Path& folder) {
     std::vector<Verse> verses;
@@ -60,7 +72,7 @@ std::vector<Verse> ReadScripture(const toolkit::Path& folder) {
     return verses;
 }
 
-std::string PlainVerse(std::string_view osis) {
+Word PlainVerse(std::string_view osis) {
     std::string text;
     int asides = 0;
     while (!osis.empty()) {
@@ -68,14 +80,60 @@ std::string PlainVerse(std::string_view osis) {
         if (asides == 0) text += osis.substr(0, open);
         const std::string_view tag = osis.substr(open, osis.find('>', open) - open);
         osis.remove_prefix(std::min(open + tag.size() + 1, osis.size()));
+        if (tag.empty()) continue;
 
         for (const std::string name : {"note", "title", "speaker"}) {
             if (tag.starts_with("<" + name) && !tag.ends_with('/')) ++asides;
             if (tag.starts_with("</" + name)) --asides;
         }
-        if (tag.starts_with("<l ")) text += ' ';
+        if (asides == 0) text += tag.starts_with("<l ") ? ' ' : static_cast<char>(kSeam);
     }
-    return fmt::format("{}", fmt::join(Fields(text, " \t\n"), " "));
+    // Only a seam between two letters can matter.
+    const Word marked = ToText(text);
+    Word plain;
+    for (std::size_t at = 0; at < marked.size(); ++at) {
+        if (marked[at] != kSeam) {
+            plain += marked[at];
+        } else if (!plain.empty() && IsLetter(plain.back())) {
+            const std::size_t next = marked.find_first_not_of(kSeam, at);
+            if (next != marked.npos && IsLetter(marked[next])) plain += kSeam;
+            at = next - 1;
+        }
+    }
+    return ToText(fmt::format("{}", fmt::join(Fields(ToUtf8(plain), " \t\n"), " ")));
+}
+
+bool EndsSentence(WordView text) {
+    const std::size_t last = text.find_last_not_of(u"“”‘’\"') ");
+    return last != text.npos && WordView(u".!?").find(text[last]) != WordView::npos;
+}
+
+WordSet WordsWrittenWhole(const std::vector<Verse>& verses) {
+    WordSet words;
+    for (const Verse& verse : verses) {
+        for (const Word& word : WordsOf(verse.text)) words.insert(ToUpper(word));
+    }
+    return words;
+}
+
+void MendSeams(std::vector<Verse>& verses, const WordFilter& clinging) {
+    const WordSet whole = WordsWrittenWhole(verses);
+    for (Verse& verse : verses) {
+        Word& text = verse.text;
+        for (std::size_t seam = text.find(kSeam); seam != text.npos; seam = text.find(kSeam, seam + 1)) {
+            std::size_t start = seam;
+            while (start > 0 && IsLetter(text[start - 1])) --start;
+            std::size_t end = seam + 1;
+            while (end < text.size() && IsLetter(text[end])) ++end;
+            const Word before = text.substr(start, seam - start);
+            const Word after = text.substr(seam + 1, end - seam - 1);
+            if (whole.contains(ToUpper(before + after))) {
+                text.erase(seam--, 1);
+            } else if (!clinging.Holds(ToUpper(after))) {
+                text[seam] = u' ';
+            }
+        }
+    }
 }
 
 }  // namespace lexmoor::pack

@@ -56,6 +56,13 @@ WordNet::Sense ReadSense(std::string_view data, std::size_t offset) {
     sense.definition = sense.definition.substr(0, sense.definition.find_last_not_of(";:, ") + 1);
     sense.coarse = std::ranges::any_of(kCoarseUsages, [&](auto usage) { return line.find(usage) < bar; });
     sense.person = fields[1] == kPersonFile;
+
+    // Each pointer is a symbol, an offset, a class and a source and target.
+    const std::size_t pointers = 4 + 2 * Number(fields.at(3), 16);
+    for (std::size_t pointer = 0; pointer < Number(fields.at(pointers)); ++pointer) {
+        const std::size_t at = pointers + 1 + 4 * pointer;
+        if (fields.at(at) == "@" || fields.at(at) == "@i") sense.broader.push_back(Number(fields.at(at + 1)));
+    }
     return sense;
 }
 
@@ -86,6 +93,10 @@ WordNet::Entry WordNet::Look(std::string_view word, WordClass wordClass) const {
         entry.senses.push_back(ReadSense(files.data, Number(fields[at])));
     }
     return entry;
+}
+
+WordNet::Sense WordNet::At(WordClass wordClass, std::size_t id) const {
+    return ReadSense(files_[static_cast<int>(wordClass)].data, id);
 }
 
 std::vector<std::string> WordNet::BaseForms(std::string_view word, WordClass wordClass) const {

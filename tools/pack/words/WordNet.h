@@ -28,6 +28,8 @@ public:
         bool coarse;
         /// A kind of person.
         bool person;
+        /// The senses of the same class that this one is a kind or an instance of.
+        std::vector<std::size_t> broader;
     };
 
     struct Entry {
@@ -42,6 +44,8 @@ public:
 
     /// No senses for a word that is not there in just this form.
     Entry Look(std::string_view word, WordClass wordClass) const;
+    /// The sense with that id.
+    Sense At(WordClass wordClass, std::size_t id) const;
     /// The words that `word` may be an inflection of, likeliest first. Not all of them need exist.
     std::vector<std::string> BaseForms(std::string_view word, WordClass wordClass) const;
 

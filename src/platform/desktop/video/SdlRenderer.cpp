@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Pixels.h"
 #include "platform/desktop/CairoTypes.h"
+#include "platform/desktop/video/FrameDamage.h"
 
 namespace lexmoor {
 namespace {
@@ -36,6 +37,17 @@ SDL_Rect Rounded(const Rect& rect) {
     return {x, y, round(rect.max.x) - x, round(rect.max.y) - y};
 }
 
+/// Whether any of the batch's quads reaches into that part of the output.
+bool Meets(const DrawList& frame, const DrawBatch& batch, const Rect& area) {
+    const Vertex* const first = &frame.vertices[batch.firstVertex];
+    Rect bounds = Rect::Between(first->position, first->position);
+    for (const Vertex* each = first; each != first + batch.vertexCount; ++each)
+        bounds = bounds.Including(each->position);
+    // The edges are smoothed over a pixel.
+    const Rect reach = bounds.Grown(1).Intersection(area);
+    return reach.Width() > 0 && reach.Height() > 0;
+}
+
 }  // namespace
 
 SdlVideo::SdlVideo() {
@@ -47,6 +59,7 @@ SdlRenderer::SdlRenderer(Vec2 screenSize, Uint32 windowFlags)
       window_(OpenWindow(screenSize, windowFlags)),
       renderer_(OpenRenderer(window_.get())),
       textures_(renderer_.get()),
+      keepsBackBuffer_(std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"),
       startDrawing_(reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"))),
       awaitDrawing_(reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))) {}
 
@@ -56,15 +69,20 @@ Vec2 SdlRenderer::OutputSize() const {
 }
 
 void SdlRenderer::Present(const DrawList& frame) {
+    const SDL_Rect viewport = Viewport();
+    const std::optional<std::vector<Rect>> changed = ChangesIn(frame, viewport);
+    if (windowIsCurrent_ && changed && changed->empty()) return;
     // The software driver draws on threads of its own while the game goes on, and keeps the memory of as many frames
     // as it ever had in hand at once: some tens of megabytes on a busy machine. So it is given one frame at a time.
     // Each is sent off as soon as it is made, which a window without a screen, whose swap does nothing, would not do,
     // and so it has the rest between frames to be drawn in: the wait is seldom felt.
     if (awaitDrawing_) awaitDrawing_();
-    Draw(frame, Viewport());
+    Draw(frame, viewport, backBufferIsCurrent_ && changed ? &*changed : nullptr);
     SDL_RenderPresent(renderer_.get());
     if (startDrawing_) startDrawing_();
     textures_.EndFrame();
+    Drawn(frame, viewport);
+    windowIsCurrent_ = true;
 }
 
 bool SdlRenderer::Capture(const DrawList& frame, const std::string& path) {
@@ -100,15 +118,41 @@ SDL_Rect SdlRenderer::Viewport() const {
     return {static_cast<int>(window.x - width) / 2, static_cast<int>(window.y - height) / 2, width, height};
 }
 
-void SdlRenderer::Draw(const DrawList& frame, const SDL_Rect& viewport) {
+std::optional<std::vector<Rect>> SdlRenderer::ChangesIn(const DrawList& frame, const SDL_Rect& viewport) const {
+    if (!lastFrame_ || !SDL_RectEquals(&viewport, &lastViewport_)) return std::nullopt;
+    return ChangedPixels(*lastFrame_, frame, {viewport.w, viewport.h});
+}
+
+void SdlRenderer::Drawn(const DrawList& frame, const SDL_Rect& viewport) {
+    lastFrame_ = frame;
+    lastViewport_ = viewport;
+    backBufferIsCurrent_ = keepsBackBuffer_;
+}
+
+void SdlRenderer::Draw(const DrawList& frame, const SDL_Rect& viewport, const std::vector<Rect>* within) {
     SDL_RenderSetViewport(renderer_.get(), &viewport);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_.get());
     const Rect whole{{}, {viewport.w, viewport.h}};
+    if (!within) {
+        SDL_RenderClear(renderer_.get());
+        return DrawBatches(frame, whole);
+    }
+    // A clear ignores the clip.
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    for (const Rect& area : *within) {
+        const SDL_Rect pixels = Rounded(area.Intersection(whole));
+        if (SDL_RectEmpty(&pixels)) continue;
+        SDL_RenderSetClipRect(renderer_.get(), &pixels);
+        SDL_RenderFillRect(renderer_.get(), &pixels);
+        DrawBatches(frame, area.Intersection(whole));
+    }
+}
+
+void SdlRenderer::DrawBatches(const DrawList& frame, const Rect& area) {
     for (const DrawBatch& batch : frame.batches) {
-        const SDL_Rect clip = Rounded(batch.clip.Intersection(whole));
-        if (SDL_RectEmpty(&clip) || batch.vertexCount == 0) continue;
+        const SDL_Rect clip = Rounded(batch.clip.Intersection(area));
+        if (SDL_RectEmpty(&clip) || batch.vertexCount == 0 || !Meets(frame, batch, area)) continue;
         SDL_RenderSetClipRect(renderer_.get(), &clip);
         DrawBatchOf(frame, batch);
     }

@@ -128,7 +128,10 @@ void Window::SetIcon(const Picture& icon) {
 
 std::optional<WindowEvent> Window::NextEvent() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (auto ours = Translate(event, parts_->renderer)) return ours;
+        auto ours = Translate(event, parts_->renderer);
+        if (!ours) continue;
+        if (ours->kind == Kind::Exposed) parts_->renderer.Expose();
+        return ours;
     }
     return std::nullopt;
 }

@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "platform/desktop/video/FrameDamage.h"
+#include "platform/desktop/video/SdlRenderer.h"
+
+namespace lexmoor {
+namespace {
+
+constexpr Vec2 kOutput{200, 300};
+
+/// A square of one colour, half transparent, so that what lies under it shows.
+class Square : public Picture {
+public:
+    explicit Square(uint32_t pixel) : pixel_(pixel) {}
+    Vec2 Size() const override { return {8, 8}; }
+    Bitmap Rasterize(float) const override { return {8, 8, std::vector<uint32_t>(64, pixel_)}; }
+
+private:
+    uint32_t pixel_;
+};
+
+const PictureRef kRed = std::make_shared<Square>(0x80800000), kBlue = std::make_shared<Square>(0x80000080),
+                 kGround = std::make_shared<Square>(0xff306030);
+
+/// Quads back to front, each in a batch of its own, none clipped.
+DrawList Frame(const std::vector<std::pair<PictureRef, Rect>>& quads) {
+    DrawList frame;
+    for (const auto& [picture, rect] : quads) {
+        const int first = frame.vertices.size();
+        const auto corner = [](Vec2 at, Vec2 uv) { return Vertex{at, uv, 255, 255, 255, 255}; };
+        frame.vertices.insert(frame.vertices.end(),
+                              {corner(rect.min, {0, 0}), corner({rect.max.x, rect.min.y}, {1, 0}),
+                               corner(rect.max, {1, 1}), corner({rect.min.x, rect.max.y}, {0, 1})});
+        frame.batches.push_back({picture, 1, {{0, 0}, kOutput}, first, 4});
+    }
+    return frame;
+}
+
+const Rect kWhole{{0, 0}, kOutput};
+const Rect kLeft{{10, 10}, {40, 40}}, kMovedLeft{{14.5f, 10}, {44.5f, 40}}, kRight{{150, 200}, {180, 230}};
+
+bool Covers(const std::vector<Rect>& rects, const Rect& area) {
+    return std::ranges::any_of(rects, [&](const Rect& rect) { return rect.Contains(area); });
+}
+
+TEST(FrameDamageTest, CoversWhereAQuadWasAndIsAndNothingThatStayed) {
+    const DrawList before = Frame({{kGround, kWhole}, {kRed, kLeft}, {kBlue, kRight}});
+    const DrawList after = Frame({{kGround, kWhole}, {kRed, kMovedLeft}, {kBlue, kRight}});
+    EXPECT_THAT(ChangedPixels(before, before, kOutput), testing::Optional(testing::IsEmpty()));
+
+    const auto changed = ChangedPixels(before, after, kOutput);
+    ASSERT_TRUE(changed);
+    EXPECT_TRUE(Covers(*changed, kLeft) && Covers(*changed, kMovedLeft));
+    for (const Rect& rect : *changed) EXPECT_TRUE(rect.Intersection(kRight).IsEmpty());
+    // Whole pixels, and the smoothed edge beside the half pixel.
+    for (const Rect& rect : *changed) EXPECT_EQ(rect.max.x, std::ceil(rect.max.x));
+    EXPECT_TRUE(Covers(*changed, {{9, 9}, {46, 41}}));
+}
+
+TEST(FrameDamageTest, AllMayChangeWhenQuadsSwapOrNearlyAllOfTheScreenChanges) {
+    const DrawList inOrder = Frame({{kRed, kLeft}, {kBlue, kRight}});
+    EXPECT_EQ(ChangedPixels(inOrder, Frame({{kBlue, kRight}, {kRed, kLeft}}), kOutput), std::nullopt);
+    EXPECT_EQ(ChangedPixels(Frame({{kGround, kWhole}}), Frame({{kRed, kWhole}}), kOutput), std::nullopt);
+    // What is off the output, or a new picture's quad of the same place, counts as it should.
+    EXPECT_THAT(ChangedPixels(inOrder, Frame({{kRed, kLeft}, {kBlue, kRight}, {kRed, {{300, 0}, {320, 20}}}}), kOutput),
+                testing::Optional(testing::IsEmpty()));
+    const auto repainted = ChangedPixels(inOrder, Frame({{kBlue, kLeft}, {kBlue, kRight}}), kOutput);
+    ASSERT_TRUE(repainted);
+    EXPECT_TRUE(Covers(*repainted, kLeft));
+}
+
+/// What a window without a screen shows after these frames.
+std::vector<uint32_t> Shown(const std::vector<DrawList>& frames) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const SdlVideo video;
+    SdlRenderer renderer(kOutput, SDL_WINDOW_HIDDEN);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    for (const DrawList& frame : frames) renderer.Present(frame);
+    std::vector<uint32_t> pixels(kOutput.x * kOutput.y);
+    EXPECT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(renderer.window()), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                   kOutput.x * sizeof(uint32_t)),
+              0);
+    return pixels;
+}
+
+// Such a window keeps its last frame, and a frame in which little moved redraws only that over it: what it shows must
+// be what drawing the frame whole shows, pixel for pixel.
+TEST(FrameDamageTest, AFrameDrawnOverTheLastIsTheFrameDrawnWhole) {
+    const DrawList before = Frame({{kGround, kWhole}, {kRed, kLeft}, {kBlue, {{30, 20}, {60, 50}}}, {kBlue, kRight}});
+    const DrawList after =
+        Frame({{kGround, kWhole}, {kRed, kMovedLeft}, {kBlue, {{30, 20}, {60, 50}}}, {kRed, {{140, 190}, {171, 223}}}});
+    ASSERT_TRUE(ChangedPixels(before, after, kOutput).has_value());
+    const std::vector<uint32_t> whole = Shown({after});
+    EXPECT_EQ(Shown({before, after}), whole);
+    EXPECT_NE(Shown({before}), whole);
+}
+
+}  // namespace
+}  // namespace lexmoor
