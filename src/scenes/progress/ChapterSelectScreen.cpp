@@ -59,7 +59,8 @@ void SeriesButton(Node& node) {
     series.shadow = &parts.shadow;
     series.AnimateCircle = &parts.ring;
     series.btn = &parts.button.SetDisabledAlpha(1).Bind("WordSetBtn.GoToThisSet", &series, &WordSetBtn::GoToThisSet);
-    series.wordSetNameText = &InkText(parts.face, {middle, {136, 96}}, 38).SetWeight(FontWeight::Black).SetBestFit(22);
+    // Nearly as wide as the disc at its middle, and shrinking a little further, for the longest names.
+    series.wordSetNameText = &InkText(parts.face, {middle, {148, 96}}, 38).SetWeight(FontWeight::Black).SetBestFit(20);
 
     series.lockImage = &Sprite(parts.face, "icon_lock", {middle, {66, 66}}, kNight.WithAlpha(0.55f));
     series.LockAnim = isFlat ? &AddLockShake(series.lockImage->node()) : &AddLockSwell(series.lockImage->node());
