@@ -91,8 +91,12 @@ public:
             // A second dictionary only adds to the list, which serves alone where it is missing.
             const bool extra = packages.hunspell.empty();
             const Path file = sources_ / forms;
-            if (!extra || std::filesystem::exists(file.string() + ".dic"))
+            if (!extra || std::filesystem::exists(file.string() + ".dic")) {
                 AddForms(Affixes::Load(file, packages.affixes > 1));
+            } else {
+                fmt::print(stderr, "warning: {}.dic is missing, so the {} list holds no inflected forms\n",
+                           file.string(), code);
+            }
         }
         return std::move(dictionary_);
     }
