@@ -4,6 +4,7 @@
 
 #include "pack/Products.h"
 #include "pack/levels/BibleLevels.h"
+#include "pack/levels/BoardBlockList.h"
 #include "pack/levels/CrossLevels.h"
 #include "pack/levels/GridLevels.h"
 #include "pack/levels/LinkLevels.h"
@@ -51,6 +52,8 @@ private:
     void AddWordJobs(std::vector<Job>& jobs) const {
         jobs.push_back(
             JobOf("grid", WordInputs({"first_level.txt", "titles.txt"}), {Levels(Mode::Normal)}, &Planner::MakeGrid));
+
+        jobs.push_back(JobOf("blocked", WordInputs(), {BlockedProduct(language_)}, &Planner::MakeBlocked));
 
         std::vector<Product> products = {BonusProduct(language_), {Named(".reports/{}_spelling.txt")}};
         if (language_.Levels(Mode::Connect) > 0) products.push_back(Levels(Mode::Connect));
@@ -125,6 +128,8 @@ private:
                 JoinLines(ConnectLines(wheels, dice))};
     }
 
+    Made MakeBlocked() const { return {JoinWords(BoardBlockList(folders_, language_), "\n")}; }
+
     Made MakeCross() const {
         Dice dice("cross");
         const auto wheels = MakeWheels(Lexicon::Load(folders_, language_).common, language_.Levels(Mode::Cross), dice);
@@ -148,8 +153,8 @@ private:
 
     Made MakePuzzle() const {
         const WordRules rules = WordRules::Load(folders_, language_);
-        return {JoinLines(
-            PuzzleLines(PuzzleSources::Load(folders_, rules), rules.blocked, language_.Levels(Mode::Puzzle)))};
+        const BlockedWords blocked(JoinWords(BoardBlockList(folders_, language_), "\n"));
+        return {JoinLines(PuzzleLines(PuzzleSources::Load(folders_, rules), blocked, language_.Levels(Mode::Puzzle)))};
     }
 
     Made MakeLink() const {
