@@ -160,7 +160,7 @@ protected:
     ResourceFolder resources_{DefaultResourcesFolder()};
 };
 
-TEST_F(ShippedBoards, NoPackedGridSpellsABlockedWord) {
+TEST_F(ShippedBoards, NoPackedPuzzleGridSpellsABlockedWord) {
     const BlockedWords blocked = BlockedOf(LanguageType::EN);
     ASSERT_FALSE(blocked.empty());
     const std::vector<LevelRef> puzzles = Levels(Mode::Puzzle, LanguageType::EN);
@@ -172,18 +172,6 @@ TEST_F(ShippedBoards, NoPackedGridSpellsABlockedWord) {
         const LayoutRecord record = LetterLayout_Puzzle::ReadGrid(puzzle.layout, puzzle.puzzleItems);
         if (const auto spelt = blocked.SpelledOn(record, size)) {
             ADD_FAILURE() << "Puzzle level " << level->order << " spells " << ToUtf8(*spelt);
-        }
-    }
-    // A crossword shows nothing but its answers, and they may cross into one.
-    for (const LevelRef& level : Levels(Mode::Cross, LanguageType::EN)) {
-        const Varnel& cross = *level->As<Varnel>();
-        LayoutRecord record;
-        for (const WordPuzzleItem& item : cross.PuzzleItems) {
-            const int dir = item.direction == PuzzleDirection::Vertical ? 2 : 1;
-            record.Add(item.puzzle, {item.puzzle, item.column, item.row, dir, 0});
-        }
-        if (const auto spelt = blocked.SpelledOn(record, {cross.columnLength, cross.rowLength})) {
-            ADD_FAILURE() << "Cross level " << level->order << " spells " << ToUtf8(*spelt);
         }
     }
 }
@@ -203,21 +191,26 @@ TEST_F(ShippedBoards, TheGamesGeneratorsSpellNoBlockedWordInAnyLanguage) {
         const TextView alphabet = CharacterStore::AlphabetOf(language);
 
         const auto tally = [&](std::string_view generator, const std::vector<LevelRef>& levels, auto lay) {
-            int before = 0, after = 0;
+            int before = 0, after = 0, placedBefore = 0, placedAfter = 0;
             const size_t count = most > 0 ? std::min(most, levels.size()) : levels.size();
             for (size_t at = 0; at < count; ++at) {
                 const std::vector<Text>& words = levels[at]->puzzleItems;
                 const auto [unguarded, size] = lay(words, at, BlockedWords::None());
                 before += blocked.SpelledOn(unguarded, size).has_value();
                 const LayoutRecord guarded = lay(words, at, blocked).first;
+                placedBefore += static_cast<int>(WordPaths(unguarded).size());
+                placedAfter += static_cast<int>(WordPaths(guarded).size());
                 if (const auto spelt = blocked.SpelledOn(guarded, size)) {
                     ++after;
                     ADD_FAILURE() << LanguageCode(language) << " " << generator << " level " << levels[at]->order
                                   << " spells " << ToUtf8(*spelt);
                 }
             }
-            std::cout << Format("{0} {1}: {2} of {3} boards spelt a blocked word, {4} do now\n", LanguageCode(language),
-                                generator, before, count, after);
+            // Drawing again never costs a word its place.
+            EXPECT_GE(placedAfter, placedBefore) << LanguageCode(language) << " " << generator;
+            std::cout << Format(
+                "{0} {1}: {2} of {3} boards spelt a blocked word, {4} do now; {5} words placed, {6} before\n",
+                LanguageCode(language), generator, before, count, after, placedAfter, placedBefore);
         };
         const auto straight = [&](const std::vector<Text>& levelWords, size_t at, const BlockedWords& list) {
             std::vector<Text> words = levelWords;

@@ -14,7 +14,9 @@ BlockedWords::BlockedWords(std::string_view lines) {
     for (const std::string& line : Split(lines, '\n', EmptyPieces::Skip)) {
         const Text word = ToUpper(Trim(ToText(line)));
         if (std::ssize(word) < kShortest) continue;
+        if (word.size() >= 32) continue;
         longest_ = std::max(longest_, static_cast<int>(word.size()));
+        lengths_ |= 1u << word.size();
         words_.insert(word);
     }
 }
@@ -30,6 +32,7 @@ std::optional<Text> BlockedWords::SpelledThrough(GridSize size, Point cell, cons
     std::vector<Point> line;
     Text letters;
     std::vector<Point> run;
+    Text forwards, backwards;
     for (const Point step : kLines) {
         // The unbroken letters through the cell, as far as the longest word reaches either way.
         Point first = cell;
@@ -47,8 +50,9 @@ std::optional<Text> BlockedWords::SpelledThrough(GridSize size, Point cell, cons
         for (int begin = 0; begin <= here; ++begin) {
             for (int end = std::max(here + 1, begin + kShortest); end <= std::min<int>(line.size(), begin + longest_);
                  ++end) {
-                Text forwards = letters.substr(begin, end - begin);
-                Text backwards(forwards.rbegin(), forwards.rend());
+                if (!(lengths_ >> (end - begin) & 1)) continue;
+                forwards.assign(letters, begin, end - begin);
+                backwards.assign(forwards.rbegin(), forwards.rend());
                 const bool spellsForwards = words_.contains(forwards);
                 if (!spellsForwards && !words_.contains(backwards)) continue;
                 run.assign(line.begin() + begin, line.begin() + end);

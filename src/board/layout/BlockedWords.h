@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -47,6 +48,8 @@ public:
 private:
     std::unordered_set<Text> words_;
     int longest_ = 0;
+    /// Bit n is set when some word has n letters.
+    uint32_t lengths_ = 0;
 };
 
 /// The cells of each word of a board, in the order of its letters; the fillers have none.

@@ -16,6 +16,8 @@ constexpr float kDiagonalFactor = 0.35f;
 constexpr int kMostCrossings = 1;
 /// A filler letter is drawn at random this often before the alphabet is tried in order.
 constexpr int kRandomRedraws = 64;
+/// How many other boards are tried for room for every word.
+constexpr int kRetries = 8;
 
 }  // namespace
 
@@ -37,9 +39,45 @@ char16_t StraightPlacer::Shown(Point cell) const {
 }
 
 void StraightPlacer::Place(const std::vector<Text>& words) {
-    for (const Text& word : words) {
-        if (!placed_.contains(word) && !TryPlace(word)) LogError("没有任何摆放::{0}", word);
+    const Random start = random_;
+    const std::vector<LayoutItem> empty = cells_;
+    std::vector<Text> leftOut = PlaceAll(words);
+    if (!leftOut.empty() && !blocked_.empty()) {
+        // A place drawn again can crowd out a later word. When the words would all have found room otherwise, other
+        // boards are tried for one on which they do.
+        struct Board {
+            std::vector<LayoutItem> cells;
+            LayoutRecord placed;
+            std::vector<Text> leftOut;
+        } best{cells_, placed_, leftOut};
+        const Random after = random_;
+        random_ = start;
+        cells_ = empty;
+        placed_.clear();
+        guarded_ = false;
+        PlaceAll(words);
+        guarded_ = true;
+        const size_t room = placed_.size();
+        random_ = after;
+        for (int retry = 0; retry < kRetries && best.placed.size() < room; ++retry) {
+            cells_ = empty;
+            placed_.clear();
+            std::vector<Text> missed = PlaceAll(words);
+            if (placed_.size() > best.placed.size()) best = {cells_, placed_, std::move(missed)};
+        }
+        cells_ = std::move(best.cells);
+        placed_ = std::move(best.placed);
+        leftOut = std::move(best.leftOut);
     }
+    for (const Text& word : leftOut) LogError("没有任何摆放::{0}", word);
+}
+
+std::vector<Text> StraightPlacer::PlaceAll(const std::vector<Text>& words) {
+    std::vector<Text> leftOut;
+    for (const Text& word : words) {
+        if (!placed_.contains(word) && !TryPlace(word)) leftOut.push_back(word);
+    }
+    return leftOut;
 }
 
 bool StraightPlacer::TryPlace(const Text& word) {
@@ -80,7 +118,7 @@ std::vector<StraightPlacer::Candidate> StraightPlacer::Lightest(const std::vecto
 }
 
 bool StraightPlacer::SpellsBlocked(const PutWay& way) const {
-    if (blocked_.empty()) return false;
+    if (!guarded_ || blocked_.empty()) return false;
     const auto letterOf = [&](Point cell) -> char16_t {
         for (int i = 0; i < std::ssize(way.word); ++i) {
             if (way.CellOf(i) == cell) return way.word[i];

@@ -37,6 +37,8 @@ private:
         float weight;
     };
 
+    /// The words that found no room.
+    std::vector<Text> PlaceAll(const std::vector<Text>& words);
     /// Every placement, in cell and direction order.
     std::vector<Candidate> Candidates(TextView word) const;
     /// Those that share the lowest weight.
@@ -54,6 +56,8 @@ private:
     Random& random_;
     std::vector<LayoutItem> cells_;
     const BlockedWords& blocked_;
+    /// Each word is kept off the places where it would spell a blocked word.
+    bool guarded_ = true;
     /// The letters of the words that `Show` was given, by cell.
     std::vector<char16_t> shown_;
     LayoutRecord placed_;

@@ -13,6 +13,8 @@ namespace {
 constexpr int kRoomFactor = 2;
 /// A filler letter is drawn at random this often before the alphabet is tried in order.
 constexpr int kRandomRedraws = 64;
+/// How many other boards are tried for room for every word.
+constexpr int kRetries = 8;
 
 void RemoveOne(std::vector<Letter>& letters, const Letter& letter) {
     const auto found = std::ranges::find(letters, letter);
@@ -36,14 +38,27 @@ void TwistPlacer::Place(const std::vector<Text>& words) {
     const std::map<Letter, std::vector<Letter>> pending = LetterCount;
     std::vector<Text> leftOut = PlaceAll(words);
     // Words share cells and give way to one another, so a letter that seems to spell a blocked word may not in the
-    // end. Only when the words do, they are laid again from the same start, each letter kept off such cells.
+    // end. Only when the words do, they are laid again from the same start, each letter kept off such cells; and
+    // when that crowds out a word, other boards are tried for one with as many.
     if (!blocked_.empty() && blocked_.SpelledOn(placed_, size_)) {
+        const size_t room = placed_.size();
+        struct Board {
+            std::vector<Grid> cells;
+            LayoutRecord placed;
+            std::vector<Text> leftOut;
+        } best;
         random_ = start;
-        Layout = empty;
-        LetterCount = pending;
-        placed_.clear();
         guarded_ = true;
-        leftOut = PlaceAll(words);
+        for (int attempt = 0; attempt <= kRetries && (attempt == 0 || best.placed.size() < room); ++attempt) {
+            Layout = empty;
+            LetterCount = pending;
+            placed_.clear();
+            std::vector<Text> missed = PlaceAll(words);
+            if (attempt == 0 || placed_.size() > best.placed.size()) best = {Layout, placed_, std::move(missed)};
+        }
+        Layout = std::move(best.cells);
+        placed_ = std::move(best.placed);
+        leftOut = std::move(best.leftOut);
     }
     for (const Text& word : leftOut) LogError("{0}", word);
 }
