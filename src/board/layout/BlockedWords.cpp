@@ -7,14 +7,15 @@ namespace {
 
 /// One way along each line: a run read backwards is the same run read the other way.
 constexpr Point kLines[] = {Point::EAST, Point::NORTH, Point::EASTNORTH, Point::EASTSOUTH};
+constexpr size_t kMostLetters = 32;
 
 }  // namespace
 
 BlockedWords::BlockedWords(std::string_view lines) {
     for (const std::string& line : Split(lines, '\n', EmptyPieces::Skip)) {
         const Text word = ToUpper(Trim(ToText(line)));
-        if (std::ssize(word) < kShortest) continue;
-        if (word.size() >= 32) continue;
+        // No board is near as wide as the longest that the mask of lengths holds.
+        if (std::ssize(word) < kShortest || word.size() >= kMostLetters) continue;
         longest_ = std::max(longest_, static_cast<int>(word.size()));
         lengths_ |= 1u << word.size();
         words_.insert(word);
@@ -41,7 +42,7 @@ std::optional<Text> BlockedWords::SpelledThrough(GridSize size, Point cell, cons
         }
         line.clear();
         letters.clear();
-        for (Point at = first; size.Contains(at) && letterAt(at) && line.size() < 2 * size_t(longest_);
+        for (Point at = first; size.Contains(at) && letterAt(at) && line.size() < 2 * static_cast<size_t>(longest_);
              at = at + step) {
             line.push_back(at);
             letters.push_back(letterAt(at));

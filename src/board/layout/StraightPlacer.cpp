@@ -73,11 +73,7 @@ void StraightPlacer::Place(const std::vector<Text>& words) {
 }
 
 std::vector<Text> StraightPlacer::PlaceAll(const std::vector<Text>& words) {
-    std::vector<Text> leftOut;
-    for (const Text& word : words) {
-        if (!placed_.contains(word) && !TryPlace(word)) leftOut.push_back(word);
-    }
-    return leftOut;
+    return PlaceEach(words, placed_, [this](const Text& word) { return TryPlace(word); });
 }
 
 bool StraightPlacer::TryPlace(const Text& word) {

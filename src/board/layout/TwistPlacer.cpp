@@ -64,11 +64,7 @@ void TwistPlacer::Place(const std::vector<Text>& words) {
 }
 
 std::vector<Text> TwistPlacer::PlaceAll(const std::vector<Text>& words) {
-    std::vector<Text> leftOut;
-    for (const Text& word : words) {
-        if (!placed_.contains(word) && !TryPlace(word)) leftOut.push_back(word);
-    }
-    return leftOut;
+    return PlaceEach(words, placed_, [this](const Text& word) { return TryPlace(word); });
 }
 
 void TwistPlacer::AnalysisWord(const std::vector<Text>& words) {
