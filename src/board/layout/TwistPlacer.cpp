@@ -14,7 +14,7 @@ constexpr int kRoomFactor = 2;
 /// A filler letter is drawn at random this often before the alphabet is tried in order.
 constexpr int kRandomRedraws = 64;
 /// How many other boards are tried for room for every word.
-constexpr int kRetries = 8;
+constexpr int kRetries = 16;
 
 void RemoveOne(std::vector<Letter>& letters, const Letter& letter) {
     const auto found = std::ranges::find(letters, letter);
