@@ -191,7 +191,7 @@ private:
         Dice dice("cross");
         const auto wheels =
             MakeWheels(Lexicon::Load(folders_, language_).WheelWords(), language_.Levels(Mode::Cross), dice);
-        return {CrossDocument(wheels, dice)};
+        return {CrossDocument(wheels, BlockedWords(JoinWords(BoardBlockList(folders_, language_), "\n")), dice)};
     }
 
     Made MakeMeanings() const {
