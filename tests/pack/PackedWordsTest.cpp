@@ -298,7 +298,7 @@ TEST(PackedWords, WheelsAskForHeadwordsNotCaseOrObjectPronounForms) {
         {SE, "MIG DIG SIG OSS DEM", "HAN ORD"},
         {NO, "MEG DEG SEG OSS DEM DENS", "JEG HAN ORD RETT"},
         {EN, "HIM THEM WHOM", "SHE THEY WHO TEA"},
-        {CS, "MNĚ MNE NÁM NÍM TÍM DNE DNU KONI PÁNA", "ONA DEN KINO VODA"},
+        {CS, "MNĚ MNE NÁM NÍM TÍM DNE DNU KONI PÁNA NOCI RUCE", "ONA DEN KINO VODA"},
         {RU, "МНЕ НЕМ АДУ УМА ДЕЛ СНОВ", "ОНА ОНИ РЕКА КОРА"},
         {HU, "EZT AZT NEKI NÁLA TŐLE ÉRTE", "ÉLET TELE"},
         {FI, "MINUA SINUN", "AIKA ASIA"},
