@@ -49,7 +49,7 @@ void GridPlayView::OnLayoutChange(bool isRect) {
                                  ? PanelSizes::ForClues(CurrentPuzzleType(), GridLayout->ChipRowCount(), grid)
                                  : PanelSizes::ForGrid(GameData::IsDaily() ? Mode::Daily : ScreenMode(), grid);
     if (sizes.gamePanel) GamePanelRect->SetSize(*sizes.gamePanel);
-    letterTrayRect->SetSize(sizes.board);
+    letterTrayRect->SetSize(sizes.board).SetScale(sizes.boardScale);
     gridLayoutRect->SetSize(sizes.wordPanel);
     if (LetterWheel) LetterWheel->Stretch(Insets::All(sizes.letterInset));
 }

@@ -1,6 +1,7 @@
 #include "play/PanelSizes.h"
 
 #include "board/layout/LetterLayout_Puzzle.h"
+#include "panels/puzzle/ClueBoardPlan.h"
 
 namespace lexmoor {
 namespace {
@@ -50,10 +51,18 @@ PanelSizes PanelSizes::ForClues(int puzzleType, int clueRows, const GridShape& g
     const auto offset = static_cast<float>(LetterLayout_Puzzle::OffsetOf(puzzleType));
     const float side = kSide - offset;
     const float missingRows = grid.keySize * static_cast<float>(grid.maxCol - grid.maxRow);
+    const Vec2 board{side, side - missingRows};
+    const float given = ClueHeight(puzzleType, clueRows, offset) + missingRows;
+    const float needed = clues::HasForm(puzzleType) ? clues::BandOf(puzzleType, clueRows).viewportTop +
+                                                          clues::RowsHeight(puzzleType, clueRows) + clues::kWindowInset
+                                                    : 0;
+    const float room = kGamePanelHeight - kCardGap;
+    const float clues = std::min(std::max(given, needed), room - board.y * kLeastBoardScale);
     return {.gamePanel = std::nullopt,
-            .board = {side, side - missingRows},
-            .wordPanel = {side, ClueHeight(puzzleType, clueRows, offset) + missingRows},
-            .letterInset = kWideInset};
+            .board = board,
+            .wordPanel = {side, clues},
+            .letterInset = kWideInset,
+            .boardScale = std::min(1.f, (room - clues) / board.y)};
 }
 
 }  // namespace lexmoor

@@ -9,9 +9,8 @@ namespace {
 constexpr float kTopRowHeight = 152;
 constexpr float kToolbarHeight = 212;
 
-constexpr float kBubbleAbovePanel = 58;
-constexpr float kBubbleOverTitle = -30;
-constexpr float kLeastRoomForBubble = 80;
+/// The bubble's middle above the panel's top: its lower edge clears the panel's title band by 14.
+constexpr float kBubbleAbovePanel = 62;
 
 float CeilingOnScreen() { return engine().CanvasSize().y / 2 - kTopRowHeight; }
 
@@ -24,7 +23,7 @@ float FloorOnScreen() {
 
 void Stage::OnUpdate() {
     const float floor = FloorOnScreen();
-    const float ceiling = CeilingOnScreen();
+    const float ceiling = CeilingOnScreen() - roomAbove_;
     const float height = gamePanel_->Size().y * gamePanel_->Scale().y;
     const float scale = std::min(1.f, (ceiling - floor) / height);
 
@@ -34,10 +33,9 @@ void Stage::OnUpdate() {
     node().SetScale(scale).SetPosition({0, clearCentre - centre});
 }
 
-void BubblePerch::OnUpdate() {
-    const float panelTop = engine().Root().ToLocal(node().Parent()->WorldBounds().max).y;
-    const bool hasRoom = CeilingOnScreen() - panelTop >= kLeastRoomForBubble;
-    node().SetPosition({0, hasRoom ? kBubbleAbovePanel : kBubbleOverTitle});
+void Stage::PerchAbove(Node& bubble) {
+    bubble.SetPosition({0, kBubbleAbovePanel});
+    roomAbove_ = kRoomForBubble;
 }
 
 }  // namespace lexmoor

@@ -10,18 +10,20 @@ namespace lexmoor {
 /// HUD's top row and its toolbar.
 class Stage : public Component {
 public:
+    /// Between the HUD's top row and the panel, for the picked word's bubble: its height and a little more.
+    static constexpr float kRoomForBubble = 104;
+
     explicit Stage(Node& gamePanel) : gamePanel_(&gamePanel) {}
+
+    /// Places the picked word's bubble, anchored at the top of the game panel, above the panel, and from now on keeps
+    /// room for it under the top row, so that it covers neither the panel's title nor the HUD.
+    void PerchAbove(Node& bubble);
 
 private:
     void OnUpdate() override;
 
     Handle<Node> gamePanel_;
-};
-
-/// Holds the picked word's bubble, which is anchored at the top of the game panel, above that panel or, where there is
-/// no room, over its title.
-class BubblePerch : public Component {
-    void OnUpdate() override;
+    float roomAbove_ = 0;
 };
 
 }  // namespace lexmoor

@@ -104,8 +104,9 @@ Node& BuildPanel(CalendarController& controller) {
     BuildGrid(panel);
     BuildRewards(panel);
 
-    panel.TipObj = &Shape(card, {{0, -44}, {880, 60}, anchor::kBottom}, skin::kInk.WithAlpha(0.85f)).node();
-    Say(InkText(*panel.TipObj, {{}, {840, 56}}, 38, kWhite), {"daily_solved", u"Solved! A new puzzle comes tomorrow."});
+    // Midway between the card and the play button at its highest (over a banner ad), clear of both.
+    panel.TipObj = &Shape(card, {{0, -42}, {880, 56}, anchor::kBottom}, skin::kInk.WithAlpha(0.85f)).node();
+    Say(InkText(*panel.TipObj, {{}, {840, 52}}, 36, kWhite), {"daily_solved", u"Solved! A new puzzle comes tomorrow."});
     return card;
 }
 

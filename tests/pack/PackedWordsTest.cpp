@@ -3,6 +3,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "data/formats/LevelFormats.h"
 #include "pack/core/Archive.h"
@@ -116,6 +117,135 @@ TEST(PackedWords, TheEverydayWordsOfTheLanguagesOwnRankListAreBonusWords) {
     }
 }
 
+/// The first words of the language's rank list, as the board spells them.
+WordSet RankedWords(const Language& language, int count) {
+    const std::string list =
+        toolkit::ReadFile(kFolders.sources / fmt::format("common-words/build/resources/{}.txt", language.rankList));
+    WordSet words;
+    for (const std::string_view line : Fields(list, "\n")) {
+        if (std::cmp_greater_equal(words.size(), count)) break;
+        words.insert(ToUpper(SpeltAsPlayed(ToText(line), language)));
+    }
+    return words;
+}
+
+TEST(PackedWords, TheFormsThatASpellerBuildsFromCommonWordsAreBonusWords) {
+    constexpr int kCommonest = 2000;
+    for (const Language& language : Languages()) {
+        if (!Dictionary::BuildsForms(language)) continue;
+        const WordRules rules = WordRules::Load(kFolders, language);
+        const Dictionary dictionary = Dictionary::Load(kFolders.sources, rules);
+        const WordSet common = RankedWords(language, kCommonest);
+        const WordSet bonus = BonusWords(language);
+        std::size_t count = 0;
+        Words missing;
+        for (const auto& [stem, forms] : dictionary.forms) {
+            // The forms of a particle or pronoun of two letters are mostly clitics run on to it.
+            if (!common.contains(stem) || !rules.IsWellFormed(stem)) continue;
+            for (const Word& form : forms) {
+                ++count;
+                if (!bonus.contains(form)) missing.push_back(form);
+            }
+        }
+        EXPECT_GT(count, 5000U) << language.Code();
+        // The rank list's words count as common only where the packer trusts them: not an English word or a name.
+        // Arabic runs articles, conjunctions and pronouns on to a word, some forty forms a stem, so that the forms of
+        // its commonest words and the headwords overrun the list together, and the cap cuts the longest: about 40%.
+        const std::size_t tolerance = language.type == LanguageType::AR ? 45 : 1;
+        EXPECT_LE(missing.size() * 100, count * tolerance)
+            << language.Code() << " of " << count << " lacks " << missing.size() << ", such as "
+            << JoinWords({missing.begin(), missing.begin() + std::min<std::size_t>(missing.size(), 30)}, " ");
+    }
+}
+
+/// Plurals and inflections of everyday words, thirty a language, as a player would swipe them.
+const std::map<LanguageType, std::u16string_view> kEverydayForms = {
+    {LanguageType::EN,
+     u"CATS DOGS HOUSES TREES BOOKS APPLES BIRDS WALKED RUNNING EATING TAKEN GIVEN BIGGER FASTEST "
+     u"HAPPIER CHILDREN WOMEN FEET TEETH MICE SINGS PLAYED JUMPS FLOWERS RIVERS COOKED WASHING BOXES "
+     u"CITIES LEAVES"},
+    {LanguageType::DE,
+     u"KATZEN HUNDE BÄUME HÄUSER KINDER BÜCHER BLUMEN VÖGEL ÄPFEL FRAUEN MÄNNER GRÖßER SCHÖNEN KLEINE "
+     u"GROßEN ALTEN SPIELT GESPIELT MACHTE GEMACHT GEHST GEGANGEN LAUFEN LIEF TAGE JAHRE STRAßEN FÜßE "
+     u"AUGEN HÄNDE"},
+    {LanguageType::FR,
+     u"CHATS CHIENS MAISONS ARBRES FLEURS LIVRES OISEAUX CHEVAUX JOURNAUX YEUX BELLES GRANDES PETITS "
+     u"MANGEONS MANGÉ PARLÉ PARLONS FINIS FINISSONS ALLONS VONT SOMMES ÊTES ONT FAISONS ŒUFS CŒURS "
+     u"SŒURS PRISE VENDU"},
+    {LanguageType::ES,
+     u"GATOS PERROS CASAS FRUTOS FUENTES ALEGRES ÁRBOLES FLORES LIBROS PÁJAROS MUJERES HOMBRES GRANDES "
+     u"PEQUEÑOS COMEMOS COMIÓ HABLAMOS HABLÓ VIVIMOS TENGO TIENES QUIERO PUEDES HICIMOS DIJO CANTANDO "
+     u"COMIDO LUCES PECES VECES"},
+    {LanguageType::IT,
+     u"GATTI CANI CASE ALBERI FIORI LIBRI UCCELLI DONNE UOMINI BAMBINI BELLE GRANDI PICCOLI MANGIATO "
+     u"MANGIAMO PARLANO PARLATO ANDIAMO SIAMO SONO FACCIAMO DETTO VISTO PRESO AMICI AMICHE MELE STRADE "
+     u"GIORNI OCCHI"},
+    {LanguageType::NL,
+     u"KATTEN HONDEN HUIZEN BOMEN BLOEMEN BOEKEN VOGELS KINDEREN VROUWEN MANNEN GROTE KLEINE MOOIE "
+     u"GROTER SPEELT SPEELDE GESPEELD LOOPT LIEP GEGETEN DRINKT GEDRONKEN APPELS STRATEN DAGEN JAREN "
+     u"OGEN HANDEN VOETEN WERKT"},
+    {LanguageType::DA,
+     u"KATTE HUNDE HUSE TRÆER BLOMSTER BØGER FUGLE BØRN KVINDER MÆND STORE SMÅ SMUKKE STØRRE SPISER "
+     u"SPISTE SPILLER LEGER LØBER KOMMER KOM GIK GÅET DAGE ÅRENE ØJNE HÆNDER FØDDER BILER HUSET"},
+    {LanguageType::PT,
+     u"GATOS CÃES CASAS ÁRVORES FLORES LIVROS PÁSSAROS MULHERES HOMENS CRIANÇAS GRANDES PEQUENOS "
+     u"BONITAS COMEMOS COMEU FALAMOS FALOU VIVEMOS TENHO TEMOS QUERO PODE FIZEMOS DISSE CANTANDO COMIDO "
+     u"LUZES PEIXES VEZES MÃOS"},
+    {LanguageType::PL,
+     u"KOTY PSY DOMY DRZEWA KWIATY KSIĄŻKI PTAKI KOBIETY DZIECI LUDZIE DUŻE MAŁE PIĘKNE WIĘKSZY JEM "
+     u"JESZ JADŁ MÓWI MÓWIŁ ROBIĘ ZROBIŁ IDZIE SZEDŁ KOTA PSA DOMU RĘKI OCZY DNI LATA"},
+    {LanguageType::SE,
+     u"KATTER HUNDAR HUSET TRÄDEN BLOMMOR BÖCKER FÅGLAR BARNEN KVINNOR MÄN STORA SMÅ VACKRA STÖRRE "
+     u"ÄTER ÄPPLEN ÄTIT SPELAR SPELADE SPRINGER KOMMER KOM GICK GÅTT DAGAR ÅREN ÖGON HÄNDER FÖTTER BILAR"},
+    {LanguageType::CS,
+     u"KOČKY PSI DOMY STROMY KVĚTINY KNIHY PTÁCI ŽENY MUŽI DĚTI VELKÉ MALÉ KRÁSNÉ VĚTŠÍ JÍM JÍŠ JEDL "
+     u"MLUVÍ MLUVIL DĚLÁM UDĚLAL JDE ŠEL KOČKU PSA DOMU RUCE OČI LIDÉ ROKY"},
+    {LanguageType::HU,
+     u"MACSKÁK KUTYÁK HÁZAK FÁK VIRÁGOK KÖNYVEK MADARAK NŐK FÉRFIAK GYEREKEK NAGYOK KICSIK SZÉPEK "
+     u"NAGYOBB ESZEM ESZIK EVETT BESZÉL BESZÉLT CSINÁLOK CSINÁLT MEGY MENT HÁZBAN HÁZAT KUTYÁT KEZEK "
+     u"SZEMEK NAPOK ÉVEK"},
+    {LanguageType::FI,
+     u"KISSAT KOIRAT TALOT PUUT KUKAT KIRJAT LINNUT NAISET MIEHET LAPSET ISOT PIENET KAUNIIT SUUREMPI "
+     u"SYÖN SYÖT SÖI PUHUU PUHUI TEEN TEKI MENEE MENI TALOSSA KOTONA KÄDET SILMÄT PÄIVÄT VUODET AUTOT"},
+    {LanguageType::NO,
+     u"KATTER HUNDER HUSENE TRÆR BLOMSTER BØKER FUGLER BARNA KVINNER MENN STORE SMÅ VAKRE STØRRE "
+     u"SPISER SPISTE SPILLER LØPER KOMMER KOM GIKK GÅTT DAGER ÅRENE ØYNE HENDER FØTTER BILER BILENE HUSET"},
+    {LanguageType::RU,
+     u"КОШКИ СОБАКИ ДОМА ДЕРЕВЬЯ ЦВЕТЫ КНИГИ ПТИЦЫ ЖЕНЩИНЫ ДЕТИ ЛЮДИ БОЛЬШИЕ МАЛЕНЬКИЕ КРАСИВЫЕ "
+     u"БОЛЬШЕ ЕДЯТ ГОВОРИТ ГОВОРИЛ ДЕЛАЮ СДЕЛАЛ ЧИТАЛ ПИСАЛ КОШКУ СОБАКУ ДОМУ РУКИ ГЛАЗА ДНИ ГОДЫ "
+     u"ЧИТАЕТ ПИШЕТ"},
+    {LanguageType::HI,
+     u"लड़के लड़कियाँ किताबें बातें आँखें घरों बच्चे बच्चों कुत्ते खाता खाती खाया गया आया "
+     u"जाता करता करते किया दिया लिया बोला देखा सुना चलो बैठो पढ़ता लिखता रहा रही जाती"},
+    {LanguageType::AR,
+     u"الكتاب كتب البيوت بيوت الأولاد أولاد المدارس مدارس سيارات السيارات كبيرة صغيرة جميلة يأكل "
+     u"تأكل أكلت يكتب كتبت يذهب ذهبت نذهب يلعبون المعلمون المعلمين معلمة الطلاب طلاب رجال نساء "
+     u"أطفال"},
+};
+
+TEST(PackedWords, ThePluralsAndInflectionsOfEverydayWordsAreBonusWords) {
+    for (const Language& language : Languages()) {
+        const auto forms = kEverydayForms.find(language.Played().type);
+        ASSERT_NE(forms, kEverydayForms.end()) << language.Code();
+        const WordRules rules = WordRules::Load(kFolders, language);
+        const WordSet bonus = BonusWords(language);
+        const std::string table = ToUtf8(forms->second);
+        Words sample;
+        for (const std::string_view word : Fields(table, " ")) sample.push_back(ToText(word));
+        Words missing;
+        for (const Word& word : sample) {
+            EXPECT_TRUE(rules.IsWellFormed(word)) << language.Code() << " " << ToUtf8(word);
+            if (!bonus.contains(word)) missing.push_back(word);
+        }
+        EXPECT_EQ(sample.size(), 30U) << language.Code();
+        // A form that no source of the language has can be missing. The Hindi list lacks many plurals and verb forms
+        // (किताबें, पढ़ता) and has no rules to build them; the Arabic list is full before the broken plurals (بيوت), which
+        // are headwords of their own, and the forms of rarer words.
+        const std::size_t tolerance = language.type == LanguageType::HI || language.type == LanguageType::AR ? 5 : 2;
+        EXPECT_LE(missing.size(), tolerance) << language.Code() << " lacks " << JoinWords(missing, " ");
+    }
+}
+
 /// The word without the marks that print often leaves off: Ё as Е, Œ as OE.
 Word Unmarked(Word word) {
     for (char16_t& letter : word) {
@@ -144,6 +274,51 @@ TEST(PackedWords, WheelsSpellTheirAnswersAsTheMainLevelsDo) {
             }
         }
         EXPECT_THAT(faults, testing::IsEmpty()) << language.Code();
+    }
+}
+
+/// A wheel asks for what a player would name: a headword, or a form of one that stands alone, and never a noun in an
+/// oblique case or a pronoun that cannot be the subject. The headwords show that the rules did not just empty the
+/// wheels.
+TEST(PackedWords, WheelsAskForHeadwordsNotCaseOrObjectPronounForms) {
+    using enum LanguageType;
+    struct Case {
+        LanguageType language;
+        std::string_view never, still;
+    };
+    const Case cases[] = {
+        {PL, "KARĘ KAWĘ RADĘ DAWKĘ NOGĘ PSA OKU SALI NAM NAS TEJ NIM KIM MNIE", "KARA KAWA RADA KOT ONA KTO"},
+        {DE, "IHM IHN DEM DEN DES EUCH SICH UNS MIR DIR WEN", "ICH WER TIER ERDE HAUS"},
+        {FR, "ARE LUI EUX LEUR SOI MOI", "ELLE NOUS EAU MER ROSE"},
+        {IT, "CUI GLI", "NOI LUI ARTE ORO MARE"},
+        {PT, "LHE NOS VOS MIM NELA DELA", "ELA ELE ARTE CASA"},
+        {ES, "LES NOS", "ELLA ARTE AMOR CASA"},
+        {NL, "HEM HEN HUN", "EEND ETEN"},
+        {DA, "MIG DIG SIG JER DEM DENS", "JEG HAN ENDE ORD"},
+        {SE, "MIG DIG SIG OSS DEM", "HAN ORD"},
+        {NO, "MEG DEG SEG OSS DEM DENS", "JEG HAN ORD RETT"},
+        {EN, "HIM THEM WHOM", "SHE THEY WHO TEA"},
+        {CS, "MNĚ MNE NÁM NÍM TÍM DNE DNU KONI PÁNA NOCI RUCE", "ONA DEN KINO VODA"},
+        {RU, "МНЕ НЕМ АДУ УМА ДЕЛ СНОВ", "ОНА ОНИ РЕКА КОРА"},
+        {HU, "EZT AZT NEKI NÁLA TŐLE ÉRTE", "ÉLET TELE"},
+        {FI, "MINUA SINUN", "AIKA ASIA"},
+    };
+    for (const Case& row : cases) {
+        const Language& language = LanguageOf(row.language);
+        auto asked = AskedWords(language);
+        WordSet answers;
+        for (const Mode mode : {Mode::Connect, Mode::Cross}) {
+            for (const Words& level : asked[mode]) answers.insert(level.begin(), level.end());
+        }
+        std::vector<std::string_view> wrong, lost;
+        for (const std::string_view word : Fields(row.never)) {
+            if (answers.contains(ToText(word))) wrong.push_back(word);
+        }
+        for (const std::string_view word : Fields(row.still)) {
+            if (!answers.contains(ToText(word))) lost.push_back(word);
+        }
+        EXPECT_THAT(wrong, testing::IsEmpty()) << language.Code() << ": asked for";
+        EXPECT_THAT(lost, testing::IsEmpty()) << language.Code() << ": never asked for";
     }
 }
 

@@ -24,21 +24,26 @@ TEST(ClueBoard, ChipsAreKeyedSoThatOnlyTheirAnswersMatch) {
     for (const int type : {0, 2, 8, 9, 11, -1}) EXPECT_FALSE(HasForm(type)) << type;
 }
 
-TEST(ClueBoard, TheTitleBandFitsTheType) {
+TEST(ClueBoard, TheTitleBandFitsTheTypeAndTheChipsWindowOpensBelowIt) {
     struct Case {
         int type, rows;
-        float titleBottom, viewportTop, resting;
+        float titleBottom, resting;
     };
     const Case cases[] = {
-        {kGuess, 1, 170, 150, 0}, {kPrompts, 3, 100, 80, 0}, {kPrompts, 4, 145, 125, 0}, {kLabels, 2, 145, 125, 0},
-        {kClues, 2, 220, 200, 0}, {kClues, 3, 220, 200, 20}, {kPairs, 0, 145, 125, 0},
+        {kGuess, 1, 170, 0}, {kPrompts, 3, 100, 0}, {kPrompts, 4, 145, 0}, {kLabels, 2, 145, 0},
+        {kClues, 2, 220, 0}, {kClues, 3, 220, 20},  {kPairs, 0, 145, 0},
     };
-    for (const auto& [type, rows, titleBottom, viewportTop, resting] : cases) {
+    for (const auto& [type, rows, titleBottom, resting] : cases) {
         const Band band = BandOf(type, rows);
         EXPECT_EQ(band.titleBottom, titleBottom) << type << " " << rows;
-        EXPECT_EQ(band.viewportTop, viewportTop) << type << " " << rows;
+        EXPECT_GE(band.viewportTop, band.titleBottom) << type << " " << rows;
         EXPECT_EQ(RestingOffset(type, rows), resting) << type << " " << rows;
     }
+    // Every row and the room round them; type 10's rows are its pairs.
+    EXPECT_EQ(RowsHeight(kGaps, 0), 0);
+    EXPECT_EQ(RowsHeight(kGaps, 2), kRowsTop + 2 * 60 + kRowGap + kRowsBottom);
+    EXPECT_EQ(RowsHeight(kPairs, 3), kRowsTop + 3 * kPairHeight + 2 * kRowGap + kRowsBottom);
+    EXPECT_EQ(RowsHeight(kClues, 3), kRowsTop + 3 * 60 + 2 * kRowGap + kRowsBottom + 20);
     EXPECT_EQ(RowHeight(kPrompts), 110);
     EXPECT_EQ(RowHeight(kLabels), 70);
     EXPECT_EQ(RowHeight(kGuess), 60);

@@ -47,6 +47,25 @@ TEST(PangoShaper, CapitalsAreCentredAtEveryScale) {
     }
 }
 
+TEST(PangoShaper, LoneVowelSignsStandAloneInTheMiddleOfTheirBox) {
+    const TextStyle style{.size = 100};
+    for (const Text sign : {u"ि", u"ं", u"ू", u"ो", u"्"}) {
+        SCOPED_TRACE(ToUtf8(sign));
+        const auto alone = LayOut({.text = sign, .style = style});
+        // A shaper's dotted circle is a full letter wide; a sign that sits above, below or after one is narrower.
+        // (The i sign before its letter takes the shape that spans a wide one, so it has no such measure.)
+        const float withCircle = LayOut({.text = u"\u25cc" + Text(sign), .style = style})->TextSize().x;
+        if (sign != u"ि") {
+            EXPECT_LT(alone->TextSize().x, withCircle * 0.6f);
+        }
+        EXPECT_FALSE(alone->HasMissingGlyph());
+        const Rect ink = Ink(alone->Rasterize(1));
+        EXPECT_FALSE(ink.IsEmpty());
+        EXPECT_NEAR(ink.Centre().x, alone->Size().x / 2, 2);
+        EXPECT_FLOAT_EQ(alone->CharacterRect(0).min.x, 0);
+    }
+}
+
 TEST(PangoShaper, WrapsBetweenWordsOnlyAndAlignsLines) {
     EXPECT_EQ(LayOut({.text = u"Unbreakable", .wrapWidth = 50})->LineCount(), 1);
     const auto layout = LayOut({.text = u"Wonderful is\n\nit", .style = {.align = TextAlign::Right}, .wrapWidth = 260});

@@ -137,7 +137,14 @@ TEST_F(Store, AKillWhileTheStoreIsFirstMadeLeavesANewPlayer) {
         if (child == 0) {
             for (int store = 0;; ++store) SqlitePreferences(Format("{0}/{1}", rounds, store)).SetInt("coins", 1);
         }
-        usleep(20000 + round * 1733);
+        // However busy the machine, the child has made a store or two before the kill falls, somewhere in the next.
+        const auto stores = [&] {
+            std::error_code missing;
+            const std::filesystem::directory_iterator entries(rounds, missing);
+            return missing ? 0 : std::distance(begin(entries), end(entries));
+        };
+        for (int wait = 0; wait < 5000 && stores() < 2; ++wait) usleep(1000);
+        usleep(round * 1733);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
 

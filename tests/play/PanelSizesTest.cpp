@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "panels/puzzle/ClueBoardPlan.h"
 #include "play/PanelSizes.h"
 
 namespace lexmoor {
@@ -34,19 +35,37 @@ TEST(PanelSizes, AnOblongGridGrowsOnATallScreenAndNarrowsOnAWideOne) {
     }
 }
 
-TEST(PanelSizes, CluesTakeTheRowsThatTheGridLacks) {
+TEST(PanelSizes, CluesTakeTheRowsThatTheGridLacksOrTheRoomTheirRowsNeed) {
+    constexpr float kMostClues =
+        PanelSizes::kGamePanelHeight - PanelSizes::kCardGap - 924 * PanelSizes::kLeastBoardScale;
     struct Case {
         int type, clueRows;
         Vec2 board, wordPanel;
     };
-    const Case cases[] = {{1, 1, {954, 854}, {954, 400}},   {1, 2, {954, 854}, {954, 470}},
-                          {5, 2, {969, 869}, {969, 450}},   {6, 3, {969, 869}, {969, 455}},
-                          {7, 1, {924, 824}, {924, 530}},   {10, 1, {1024, 924}, {1024, 430}},
-                          {4, 1, {1024, 924}, {1024, 400}}, {99, 1, {1024, 924}, {1024, 400}}};
+    const Case cases[] = {{1, 1, {954, 854}, {954, 400}},
+                          {1, 2, {954, 854}, {954, 470}},
+                          {5, 2, {969, 869}, {969, 450}},
+                          {6, 3, {969, 869}, {969, 469}},
+                          {7, 1, {924, 824}, {924, 530}},
+                          {10, 1, {1024, 924}, {1024, 430}},
+                          {4, 1, {1024, 924}, {1024, 400}},
+                          {99, 1, {1024, 924}, {1024, 400}},
+                          {3, 3, {1024, 924}, {1024, 469}},
+                          // Four pairs would squeeze the board below its least, so they scroll.
+                          {10, 4, {1024, 924}, {1024, kMostClues}}};
     for (const auto& [type, clueRows, board, wordPanel] : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << type << ", rows " << clueRows);
         const PanelSizes sizes = PanelSizes::ForClues(type, clueRows, {.keySize = 100, .maxRow = 7, .maxCol = 8});
-        EXPECT_EQ(sizes.board, board) << "type " << type;
-        EXPECT_EQ(sizes.wordPanel, wordPanel) << "type " << type;
+        EXPECT_EQ(sizes.board, board);
+        EXPECT_EQ(sizes.wordPanel, wordPanel);
+        // The two cards keep apart, and the board shrinks no further than its least.
+        EXPECT_LE(sizes.wordPanel.y + PanelSizes::kCardGap + sizes.board.y * sizes.boardScale + 0.01f,
+                  PanelSizes::kGamePanelHeight + 0.02f);
+        EXPECT_GE(sizes.boardScale, PanelSizes::kLeastBoardScale);
+        if (clues::HasForm(type) && sizes.boardScale > PanelSizes::kLeastBoardScale) {
+            EXPECT_GE(sizes.wordPanel.y, clues::BandOf(type, clueRows).viewportTop + clues::RowsHeight(type, clueRows) +
+                                             clues::kWindowInset);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/RoundPositionCalculator.h"
 #include "data/ColorConfig.h"
+#include "data/GameData.h"
 #include "data/GameInfoHolder.h"
 #include "data/ObjectPoolSimple.h"
 #include "data/Tools.h"
@@ -35,7 +36,8 @@ void WheelTray::OnStart() {
 void WheelTray::LayoutLetterAtTray() {
     ReturnAllCell();
     const GameInfoHolder& position = *GameInfoHolder::Instance();
-    const int tone = ColorConfig::getSceneColor(position.currentSeries->bgimg);
+    // The new player's wheel is cream with ink letters on every background; the deeper skin follows the background.
+    const int tone = GameData::Theme() == 1 ? 1 : ColorConfig::getSceneColor(position.currentSeries->bgimg);
     trayImage->SetPicture(trayImageSprites.at(tone));
 
     const Text letters = LettersOf(*position.currentLevel());

@@ -1,6 +1,7 @@
 #include "panels/answers/GameLetterGridCell.h"
 
 #include "data/ColorConfig.h"
+#include "data/GameData.h"
 #include "data/GameInfoHolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -17,6 +18,14 @@ namespace lexmoor {
 namespace {
 
 constexpr float kHiddenAlpha = 2.f / 3;
+/// A pale face over a bright picture must also part from its mid tones.
+constexpr float kPaleHiddenAlpha = 0.8f;
+/// The new player's empty slots, as warm white as the cards.
+constexpr Color kSlot = Color::Hex(0xfffdf8);
+/// The ink: an edge that any bright picture shows, where a pale face would fade into it.
+constexpr Color kInk = Color::Hex(0x232a45);
+/// A found letter's tile keeps a soft pale edge.
+constexpr Color kFilledEdge = kWhite.WithAlpha(0.45f);
 constexpr float kAppearSeconds = 0.25f;
 constexpr float kAppearMostDelay = 0.3f;
 constexpr float kDisappearSeconds = 0.3f;
@@ -83,10 +92,19 @@ void GameLetterGridCell::OnDisable() {
     node().Remove(node().Get<Canvas>());
 }
 
+SlotLook EmptySlotLook(int theme, bool lightBackground) {
+    // A pale face stands out on dark pixels and an ink edge on bright ones, so between them a slot shows on any.
+    if (theme == 1) return {kSlot, kInk};
+    if (lightBackground) return {kWhite.WithAlpha(kPaleHiddenAlpha), kInk};
+    return {kBlack.WithAlpha(kHiddenAlpha), kWhite};
+}
+
 void GameLetterGridCell::PaintForBackground() {
     const bool isLight = ColorConfig::getSceneColor(GameInfoHolder::Instance()->currentSeries->bgimg) == 1;
-    GridImage->SetColor(isReveal ? filledColor : (isLight ? kWhite : kBlack).WithAlpha(kHiddenAlpha));
+    const SlotLook empty = EmptySlotLook(GameData::Theme(), isLight);
+    GridImage->SetColor(isReveal ? filledColor : empty.face);
     TipsFrameImage->SetColor(isLight ? kBlack : kWhite);
+    if (RimImage) RimImage->SetColor(isReveal ? kFilledEdge : empty.edge);
 }
 
 void GameLetterGridCell::ViewWillAppear() {
@@ -114,6 +132,7 @@ void GameLetterGridCell::SetViewToFillLetter() {
 
     TipsFrameImage->node().SetActive(false);
     GridImage->SetColor(filledColor);
+    if (RimImage) RimImage->SetColor(kFilledEdge);
     LetterText->node().SetActive(true);
     btn->SetInteractable(true);
     if (!starFlight_.IsActive()) StarBonusImage->node().SetActive(false);

@@ -12,6 +12,13 @@ class CanvasGroup;
 class Image;
 class Label;
 
+/// How an answer slot that is still empty is painted: its face, and the edge drawn over the face's rim.
+struct SlotLook {
+    Color face;
+    Color edge;
+};
+SlotLook EmptySlotLook(int theme, bool lightBackground);
+
 /// A box of an answer grid. Its letter is hidden until its word is found or it is hinted.
 class GameLetterGridCell : public Component {
 public:
@@ -25,6 +32,8 @@ public:
     Handle<CanvasGroup> viewCanvas;
     Handle<Image> GridImage;
     Handle<Image> TipsFrameImage;
+    /// The rim: pale on a found letter, and on an empty slot as `EmptySlotLook` gives.
+    Handle<Image> RimImage;
     Handle<Image> StarBonusImage;
     Handle<Canvas> starCanvas;
     /// A star in flight passes over the HUD.

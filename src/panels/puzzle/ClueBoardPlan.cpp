@@ -63,12 +63,19 @@ std::vector<int> PackRows(const std::vector<float>& chipWidths) {
     return rows;
 }
 
+float RowsHeight(int type, int rows) {
+    if (rows <= 0) return 0;
+    const float each = type == kPairs ? kPairHeight : RowHeight(type);
+    return kRowsTop + each * rows + kRowGap * (rows - 1) + kRowsBottom + RestingOffset(type, rows);
+}
+
 Band BandOf(int type, int rows) {
+    const auto under = [](float bottom) { return Band{bottom, bottom}; };
     switch (type) {
-        case kGuess: return {170, 150};
-        case kPrompts: return rows < kRowsOfATallPromptBoard ? Band{100, 80} : Band{145, 125};
-        case kClues: return {220, 200};
-        default: return {145, 125};
+        case kGuess: return under(170);
+        case kPrompts: return under(rows < kRowsOfATallPromptBoard ? 100 : 145);
+        case kClues: return under(220);
+        default: return under(145);
     }
 }
 

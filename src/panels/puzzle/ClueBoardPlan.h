@@ -29,7 +29,20 @@ float RowHeight(int type);
 /// The row of each chip. A chip opens a new row when it would pass the row's width, even on an empty row.
 std::vector<int> PackRows(const std::vector<float>& chipWidths);
 
-/// How far below the board's top the title band ends, and where the chips' window begins.
+/// The chips stand taller than their rows, so the rows keep apart.
+inline constexpr float kRowGap = 36;
+/// Above the first row: a board that scrolls rests `kLeastRowScroll` on, and a chip stands up to 12 above its row.
+inline constexpr float kRowsTop = 40;
+inline constexpr float kRowsBottom = 24;
+/// Between the chips' window and the card's edge.
+inline constexpr float kWindowInset = 8;
+/// A row of type 10, one clue's two halves.
+inline constexpr float kPairHeight = 90;
+/// What the chips' window needs to show every row at once: type 10 counts its pairs as rows.
+float RowsHeight(int type, int rows);
+
+/// How far below the board's top the title band ends, and where the chips' window begins: right under the band, so
+/// that a chip scrolled up goes out of sight before it reaches it.
 struct Band {
     float titleBottom = 0;
     float viewportTop = 0;

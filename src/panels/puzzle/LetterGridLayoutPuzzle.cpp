@@ -113,6 +113,10 @@ void LetterGridLayoutPuzzle::SetSubviewLayout(const WordLevel&) {
     CallLater("GraphRebuildDealy", kMeasureDelay, &LetterGridLayoutPuzzle::GraphRebuildDealy);
 }
 
+int LetterGridLayoutPuzzle::ChipRowCount() const {
+    return static_cast<int>(Type() == clues::kPairs ? pairDic.size() : groupList.size());
+}
+
 void LetterGridLayoutPuzzle::SetTitleBand(int rows) {
     const clues::Band band = clues::BandOf(Type(), rows);
     TitleBGRt->SetOffsets({0, -band.titleBottom}, {});

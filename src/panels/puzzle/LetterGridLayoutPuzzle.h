@@ -44,7 +44,8 @@ public:
     /// Builds the board of the level in play, whatever the argument.
     void SetSubviewLayout(const WordLevel& level) override;
     void ReturnAllCell() override;
-    int ChipRowCount() const override { return static_cast<int>(groupList.size()); }
+    /// Type 10's rows are its pairs.
+    int ChipRowCount() const override;
     /// The player is dragging one of the board's lists, so the letters ignore the finger.
     bool IsDragging() const;
     /// Measures the rows once they are laid out, and scrolls to the first open clue.

@@ -92,7 +92,8 @@ void WireGridTray(GridTray& tray, const BoardNodes& board, NodeTemplate cell, Fa
     tray.CellPool = &board.frame.AddChild("CellPool").Add<ObjectPoolSimple>(std::move(cell));
     tray.FanEffect = &fanEffect;
     tray.FanTemplate = BuildBlownLetter;
-    AddTrayAnimations(tray, board.frame);
+    // The card scales and fades, not the frame, whose own scale is the play view's to set.
+    AddTrayAnimations(tray, board.tray);
 }
 
 void WireLines(LinesController& controller, const BoardNodes& board) {

@@ -63,7 +63,8 @@ FanEffectCtrl& AddFanEffect(Node& screen) {
 void StackGridScreen(const PlayNodes& nodes, Mode mode) {
     nodes.board.SetPivot(anchor::kBottom).SetAnchor(anchor::kBottom).SetPosition({});
     nodes.wordPanel.node().SetPivot(anchor::kTop).SetAnchor(anchor::kTop).SetPosition({});
-    AddPickedWordBubble(nodes.gamePanel, mode).SetAnchor(anchor::kTop).Add<BubblePerch>();
+    Node& bubble = AddPickedWordBubble(nodes.gamePanel, mode).SetAnchor(anchor::kTop);
+    nodes.gamePanel.Parent()->Get<Stage>()->PerchAbove(bubble);
 }
 
 void WirePlayView(PlayGameView& view, const PlayNodes& nodes) {

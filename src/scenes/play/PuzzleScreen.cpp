@@ -20,21 +20,17 @@
 namespace lexmoor {
 namespace {
 
-constexpr float kInset = 8;
+constexpr float kInset = clues::kWindowInset;
 constexpr float kTitleFontSize = 46;
-/// The chips stand taller than their rows, so the rows keep apart.
-constexpr float kRowGap = 36;
-/// Above the first row: the window's top lies 20 inside the title band, a board that scrolls rests 20 further on, and
-/// a chip stands up to 12 above its row. What is left keeps the chips clear of the band.
-constexpr Insets kRowsPadding{0, 56, 0, 24};
+constexpr Insets kRowsPadding{0, clues::kRowsTop, 0, clues::kRowsBottom};
 constexpr float kPromptFontSize = 32;
 constexpr float kPromptLift = 58;
 constexpr float kBoxLetterSize = 50;
 constexpr Vec2 kBoxTile{70, 84};
-constexpr float kClueFontSize = 36;
-constexpr float kClueHeight = 48;
+constexpr float kClueFontSize = 40;
+constexpr float kClueHeight = 52;
 constexpr float kDashWidth = 40;
-constexpr float kPairHeight = 90;
+constexpr float kPairHeight = clues::kPairHeight;
 constexpr float kPairFontSize = 44;
 constexpr float kHalfWidth = 430;
 constexpr Color kGapTile = Color::Hex(0xe6e9f4);
@@ -128,7 +124,7 @@ LetterGridLayoutPuzzle& AddClueBoard(Node& gamePanel) {
     Node& window =
         kit::Sheet(card.body, "ChipWindow", {kInset, clues::BandOf(clues::kGuess, 1).viewportTop, kInset, kInset});
     board.puzzleRootRt = &window;
-    board.GroupRoot = &AddScrolledColumn(window, "Rows", board.sr, kRowGap, kRowsPadding);
+    board.GroupRoot = &AddScrolledColumn(window, "Rows", board.sr, clues::kRowGap, kRowsPadding);
     board.groupTemplate = BuildRow;
     board.puzzleDesTemplate = BuildClueLine;
     board.puzzlePairTemplate = BuildPairRow;

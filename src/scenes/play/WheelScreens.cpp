@@ -34,7 +34,8 @@ constexpr float kAnswerFontSize = 108;
 /// A tile's face lies above its darker lower edge.
 constexpr float kTileFaceRise = 4.5f;
 constexpr Vec2 kStarSize{104, 104};
-constexpr kit::Spot kMeaningsButtonSpot{{430, 10}, {130, 130}, anchor::kBottom};
+/// Its lower edge level with the star button's on the other side, clear of the screen's bottom.
+constexpr kit::Spot kMeaningsButtonSpot{{430, 70}, {130, 130}, anchor::kBottom};
 
 void BuildWheelLetter(Node& node) {
     auto& letter = node.SetSize(kWheelLetterSize).Add<WordGestureReceiverCross>();
@@ -67,7 +68,7 @@ void BuildAnswerCell(Node& node) {
     cell.rt = &view;
     cell.viewCanvas = &view.Add<CanvasGroup>();
     cell.GridImage = &kit::Sprite(view, "tile", {.size = kSize});
-    kit::Sprite(view, "tile_rim", {.size = kSize});
+    cell.RimImage = &kit::Sprite(view, "tile_rim", {.size = kSize});
     cell.TipsFrameImage = &kit::Sprite(view, "rounded_outline", {.size = kSize}).SetBorderScale(0.6f);
 
     Node& face = view.AddChild("Face").SetPosition({0, kTileFaceRise});

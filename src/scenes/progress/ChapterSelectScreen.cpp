@@ -59,7 +59,8 @@ void SeriesButton(Node& node) {
     series.shadow = &parts.shadow;
     series.AnimateCircle = &parts.ring;
     series.btn = &parts.button.SetDisabledAlpha(1).Bind("WordSetBtn.GoToThisSet", &series, &WordSetBtn::GoToThisSet);
-    series.wordSetNameText = &InkText(parts.face, {middle, {136, 96}}, 38).SetWeight(FontWeight::Black).SetBestFit(22);
+    // Nearly as wide as the disc at its middle, and shrinking a little further, for the longest names.
+    series.wordSetNameText = &InkText(parts.face, {middle, {148, 96}}, 38).SetWeight(FontWeight::Black).SetBestFit(20);
 
     series.lockImage = &Sprite(parts.face, "icon_lock", {middle, {66, 66}}, kNight.WithAlpha(0.55f));
     series.LockAnim = isFlat ? &AddLockShake(series.lockImage->node()) : &AddLockSwell(series.lockImage->node());
@@ -67,8 +68,13 @@ void SeriesButton(Node& node) {
 }
 
 void AddHeading(Node& card, ChapterSelectViewCell& cell) {
-    // Many pictures are pale at the top.
-    Sheet(card, "Scrim").Add<Image>(skin::Sprite("fade"), kNight.WithAlpha(0.66f)).SetCornerRadius(skin::kCardRadius);
+    // Many pictures are pale at the top. The scrim is solid under the card's rounded top corners, which a band of the
+    // same radius follows, and fades out before the lower ones; cropping the narrow fade sprite to the card's corners
+    // would stretch a few pixels over them, square.
+    constexpr float kBand = 56;
+    const Color scrim = kNight.WithAlpha(0.66f);
+    Sheet(card, "ScrimTop", {0, 0, 0, kCardSize.y - kBand}).Add<Image>(skin::Sprite("rounded_top"), scrim);
+    Sheet(card, "Scrim", {0, kBand, 0, 0}).Add<Image>(skin::Sprite("fade"), scrim);
     Node& heading = Sheet(card, "Heading", {44, 28, 44, kCardSize.y - 128});
     cell.chapterNameText = &Title(heading, {{}, {560, 100}}, 76);
     cell.chapterProgressText = &LightText(heading, {{}, {330, 100}}, 46);

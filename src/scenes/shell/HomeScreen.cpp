@@ -24,6 +24,7 @@ constexpr Vec2 kCardSize{244, 244};
 constexpr float kCardGap = 20;
 constexpr kit::Spot kCardIconSpot{{0, 36}, {144, 144}};
 constexpr kit::Spot kCardNameSpot{{0, -68}, {212, 72}};
+constexpr float kCardNameSize = 42;
 
 /// How a mode's entrance looks.
 struct Door {
@@ -135,6 +136,31 @@ class DayOfMonth : public Component {
     }
 };
 
+/// Gives the entrances' names one size: the largest at which the longest of them, in the language on show, fits its
+/// card. A name alone shrunk beside its neighbours looks like a fault.
+class EvenNames : public Component {
+public:
+    void Add(Label& name) { names_.emplace_back(&name); }
+
+private:
+    void OnUpdate() override {
+        std::vector<Text> texts;
+        for (const Label* name : names_) texts.push_back(name->GetText());
+        if (texts == measured_) return;
+        measured_ = std::move(texts);
+
+        float size = kCardNameSize;
+        for (const Label* name : names_) {
+            const float width = name->PreferredSize().x * kCardNameSize / name->FontSize();
+            if (width > 0) size = std::min(size, kCardNameSize * name->node().Size().x / width);
+        }
+        for (Label* name : names_) name->SetFontSize(size);
+    }
+
+    std::vector<Handle<Label>> names_;
+    std::vector<Text> measured_;
+};
+
 /// Hides another node for as long as its own is shown.
 class StandsInFor : public Component {
 public:
@@ -155,7 +181,8 @@ public:
         : home_(home),
           buttons_(buttons),
           panel_(home.node().AddChild("Entrances")),
-          row_(kit::Box(panel_, "Modes", {{0, kCardRowY}, {Screen::kDesignSize.x, kCardSize.y}})) {}
+          row_(kit::Box(panel_, "Modes", {{0, kCardRowY}, {Screen::kDesignSize.x, kCardSize.y}})),
+          names_(panel_.Add<EvenNames>()) {}
 
     Node& Build() {
         row_.Add<StackLayout>(Axis::Horizontal, kCardGap);
@@ -196,18 +223,18 @@ private:
         return SpringsUp(place, 0.2f + 0.03f * place.SiblingIndex());
     }
 
-    static Node& AddCard(Node& place, const Door& door, Color iconTint, Color nameColor) {
+    Node& AddCard(Node& place, const Door& door, Color iconTint, Color nameColor) {
         Node& card = kit::Sprite(place, "entrance", {{}, kCardSize}).node();
         kit::Sprite(card, door.icon, kCardIconSpot, iconTint);
-        kit::Say(kit::InkText(card, kCardNameSpot, 42, nameColor), door.name);
+        names_.Add(kit::Say(kit::InkText(card, kCardNameSpot, kCardNameSize, nameColor), door.name));
         return card;
     }
 
-    static Button& AddOpenCard(Node& place, const Door& door) {
+    Button& AddOpenCard(Node& place, const Door& door) {
         return kit::MakeButton(AddCard(place, door, kWhite, skin::kInk), UIAFX::play_click);
     }
 
-    static Button& AddLockedCard(Node& openCard, const Door& door) {
+    Button& AddLockedCard(Node& openCard, const Door& door) {
         Node& mask = AddCard(*openCard.Parent(), door, kWhite.WithAlpha(0.3f), skin::kSoftInk).SetActive(false);
         kit::Sprite(mask, "lock", {kCardIconSpot.position, {104, 104}}).node().SetName("Lock");
         mask.Add<StandsInFor>(openCard);
@@ -247,6 +274,7 @@ private:
     HomeViewManager& buttons_;
     Node& panel_;
     Node& row_;
+    EvenNames& names_;
 };
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace lexmoor {
 
 void CalendarController::OnWake() {
     SingleScreen::OnWake();
-    PlayBtn->SetPosition({0, ADClient::Instance()->ShouldShowBannerAD() ? -155 : -200});
+    PlayBtn->SetPosition({0, ADClient::Instance()->ShouldShowBannerAD() ? -170 : -200});
 }
 
 }  // namespace lexmoor

@@ -47,6 +47,15 @@ const bool kAdded = [] {
         add("four-weeks", {540, 1170}, [](Shoot& shoot) { ShowCalendar(shoot, 2026y / 2 / 19); });
         add("five-weeks", {768, 1024}, [](Shoot& shoot) { ShowCalendar(shoot, 2026y / 3 / 14); });
         add("six-weeks", {540, 960}, [](Shoot& shoot) { ShowCalendar(shoot, 2026y / 8 / 21); });
+        // Today solved, over a banner ad.
+        for (const auto& [shape, size] :
+             {std::pair{"", Vec2{540, 960}}, {"-tall", {540, 1170}}, {"-wide", {768, 1024}}}) {
+            add(Format("solved-banner{0}", shape).c_str(), size, [](Shoot& shoot) {
+                shoot.options.settings.ads = "placeholder";
+                shoot.options.prefs[GameData::ShowBannerAd_Key] = 1;
+                ShowCalendar(shoot, 2026y / 3 / 14);
+            });
+        }
         add("gift-coins", {540, 960}, [](Shoot& shoot) { ShowGift(shoot, {"coins", 50, 1}); });
         add("gift-card", {540, 960}, [](Shoot& shoot) { ShowGift(shoot, {"half_price_hint", 15, 1}); });
     }

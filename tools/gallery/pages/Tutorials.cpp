@@ -62,10 +62,10 @@ void FirstLevel(Shoot& shoot, Mode mode) {
 }
 
 /// The first step, and the second once the first word is found.
-void FirstLevelAndNextWord(Shoot& shoot, Mode mode) {
+void FirstLevelAndNextWord(Shoot& shoot, Mode mode, const WordFinder& find = SwipeWord) {
     FirstLevel(shoot, mode);
     Driver& game = shoot.game();
-    SwipeWord(game, game.TakeLook().asked);
+    find(game, game.TakeLook().asked);
     game.Wait(2);
     shoot.Shot("2-next");
 }
@@ -86,7 +86,8 @@ void HiddenWord(Shoot& shoot) {
 const bool kPages = [] {
     // Its next word lies in the lowest row, where the tip would stand over it.
     AddEverywhere("first-normal", [](Shoot& shoot) { FirstLevelAndNextWord(shoot, Mode::Normal); });
-    AddEverywhere("first-twist", [](Shoot& shoot) { FirstLevel(shoot, Mode::Twist); });
+    // The hand shows the second word only, whatever the first one's hand did.
+    AddEverywhere("first-twist", [](Shoot& shoot) { FirstLevelAndNextWord(shoot, Mode::Twist, SwipeSnake); });
     // The next word, once the grid has hurried on to it.
     AddEverywhere("first-scroll", [](Shoot& shoot) { FirstLevelAndNextWord(shoot, Mode::Scroll); });
     AddEverywhere("first-bible", [](Shoot& shoot) { FirstLevel(shoot, Mode::Bible); });

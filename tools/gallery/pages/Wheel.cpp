@@ -45,12 +45,17 @@ void AddPages(const std::string& name, Mode mode, int level) {
     const std::map<std::string, Vec2> shapes{{"usual", {540, 960}}, {"tall", {540, 1170}}, {"wide", {768, 1024}}};
     for (const auto& [shape, size] : shapes) {
         for (const int tone : {kDark, kLight}) {
-            const auto script = [=, size = size](Shoot& shoot) {
-                shoot.options.size = size;
-                OpenWithTone(shoot.game(), mode, level, tone);
-                ShootMidSwipe(shoot);
-            };
-            Page(Format("{0}-{1}-{2}", name, shape, tone == kLight ? "light" : "dark"), script);
+            for (const int theme : {1, 0}) {
+                const auto script = [=, size = size](Shoot& shoot) {
+                    shoot.options.size = size;
+                    shoot.options.prefs["Theme_Key"] = theme;
+                    OpenWithTone(shoot.game(), mode, level, tone);
+                    ShootMidSwipe(shoot);
+                };
+                Page(Format("{0}-{1}-{2}{3}", name, shape, tone == kLight ? "light" : "dark",
+                            theme == 0 ? "-theme-0" : ""),
+                     script);
+            }
         }
     }
 }

@@ -78,10 +78,10 @@ Words BonusList(const Lexicon& lexicon, const Words& wheels, const AskedWords& a
         for (const Word& choice : LetterChoices(wheel)) onWheels.insert(choice);
     }
 
-    enum Standing { kCommon, kOnAWheel, kOther };
+    enum Standing { kCommon, kOnAWheel, kOther, kFormOfARareWord };
     std::vector<std::tuple<Standing, std::size_t, Word>> ranked;
-    const auto add = [&](const Word& word) {
-        ranked.emplace_back(onWheels.contains(LetterSet(word)) ? kOnAWheel : kOther, word.size(), word);
+    const auto add = [&](const Word& word, Standing otherwise = kOther) {
+        ranked.emplace_back(onWheels.contains(LetterSet(word)) ? kOnAWheel : otherwise, word.size(), word);
     };
     const auto addCommon = [&](const Word& word) { ranked.emplace_back(kCommon, word.size(), word); };
     for (const auto& [word, rank] : lexicon.common) addCommon(word);
@@ -94,8 +94,16 @@ Words BonusList(const Lexicon& lexicon, const Words& wheels, const AskedWords& a
         if (sound) addCommon(word);
     }
     for (const AskedWord& word : asked) addCommon(word.word);
-    std::ranges::for_each(lexicon.dictionary.words, add);
-    if (lexicon.dictionary.speller) std::ranges::for_each(Inflections(lexicon, runs, onWheels), add);
+    for (const Word& word : lexicon.dictionary.words) add(word);
+    // The plurals and inflections of everyday words stand with the headwords, shortest first, and the forms of rare
+    // words come after them all.
+    for (const auto& [stem, forms] : lexicon.dictionary.forms) {
+        const bool common = lexicon.common.contains(stem) || lexicon.everyday.contains(stem);
+        for (const Word& form : forms) add(form, common || form == stem ? kOther : kFormOfARareWord);
+    }
+    if (lexicon.dictionary.speller) {
+        for (const Word& word : Inflections(lexicon, runs, onWheels)) add(word);
+    }
     std::ranges::sort(ranked);
 
     Words list;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "pack/core/Inflate.h"
+#include "pack/words/Affixes.h"
 
 namespace lexmoor::pack {
 namespace {
@@ -20,23 +21,31 @@ struct Packages {
     std::string_view list;
     bool latin1 = false;
     std::string_view hunspell;
+    /// A speller whose stems and affixes give the forms that the list lacks, where the list is the dictionary.
+    std::string_view forms;
+    /// A speller that only tells a stem from a form built of another stem, where `list` is the dictionary. Only where
+    /// its stems are the headwords: others build a headword from a homograph (Italian COSA of COSO, German DAS of DA).
+    std::string_view stems;
+    /// How many affixes a form may take. Arabic stacks them into millions of rare forms; Hungarian's rules are too
+    /// many to expand in a build, and its speller finds the forms that a wheel spells.
+    int affixes = 2;
 };
 
 const std::map<std::string_view, Packages> kPackages = {
-    {"de", {"wngerman/usr/share/dict/ngerman"}},
+    {"de", {"wngerman/usr/share/dict/ngerman", false, "", "hunspell-de-de/usr/share/hunspell/de_DE"}},
     {"fr", {"wfrench/usr/share/dict/french"}},
     {"es", {"wspanish/usr/share/dict/spanish", false, "hunspell-es/usr/share/hunspell/es_ES"}},
     {"it", {"witalian/usr/share/dict/italian"}},
     {"nl", {"wdutch/usr/share/dict/dutch"}},
     {"da", {"wdanish/usr/share/dict/danish"}},
     {"pt", {"wbrazilian/usr/share/dict/brazilian"}},
-    {"pl", {"wpolish/usr/share/dict/polish"}},
+    {"pl", {.list = "wpolish/usr/share/dict/polish", .stems = "hunspell-pl/usr/share/hunspell/pl_PL"}},
     {"se", {"wswedish/usr/share/dict/swedish", true}},
     {"no", {"wnorwegian/usr/share/dict/bokmaal", true}},
     {"cs", {.hunspell = "hunspell-cs/usr/share/hunspell/cs_CZ"}},
-    {"hu", {.hunspell = "hunspell-hu/usr/share/hunspell/hu_HU"}},
+    {"hu", {.hunspell = "hunspell-hu/usr/share/hunspell/hu_HU", .affixes = 0}},
     {"ru", {.hunspell = "hunspell-ru/usr/share/hunspell/ru_RU"}},
-    {"ar", {.hunspell = "hunspell-ar/usr/share/hunspell/ar"}},
+    {"ar", {.hunspell = "hunspell-ar/usr/share/hunspell/ar", .affixes = 1}},
 };
 
 Word FromLatin1(std::string_view text) {
@@ -79,6 +88,19 @@ public:
             AddPackages(kPackages.at(code));
         }
         if (code == "de") TellNounsFromNames();
+        if (Dictionary::BuildsForms(rules_.language)) {
+            const Packages& packages = kPackages.at(code);
+            const std::string_view forms = packages.hunspell.empty() ? packages.forms : packages.hunspell;
+            // A second dictionary only adds to the list, which serves alone where it is missing.
+            const bool extra = packages.hunspell.empty();
+            const Path file = sources_ / forms;
+            if (!extra || std::filesystem::exists(file.string() + ".dic")) {
+                AddForms(Affixes::Load(file, packages.affixes > 1));
+            } else {
+                fmt::print(stderr, "warning: {}.dic is missing, so the {} list holds no inflected forms\n",
+                           file.string(), code);
+            }
+        }
         return std::move(dictionary_);
     }
 
@@ -110,6 +132,7 @@ private:
             dictionary_.speller = OpenHunspell(sources_ / packages.hunspell);
             AddHeadwords(sources_ / fmt::format("{}.dic", packages.hunspell));
         }
+        if (!packages.stems.empty()) dictionary_.stemmer = OpenHunspellStemmer(sources_ / packages.stems);
     }
 
     /// Takes the first field of each line, if the speller agrees: some stems exist only to take an ending.
@@ -120,6 +143,31 @@ private:
             const Word entry = ToText(head);
             if (entry.size() <= kLongestWord && dictionary_.speller(head)) Add(entry);
         }
+    }
+
+    /// A stem with a capital is a name, unless German writes it so as a noun: a noun in the list, or one that takes an
+    /// ending other than S (a name takes only that).
+    void AddForms(const Affixes& affixes) {
+        const bool nouns = rules_.language.Code() == "de";
+        affixes.ForEachStem([&](const Word& written, const Words& forms) {
+            const Word stem = ToUpper(SpeltAsPlayed(written, rules_.language));
+            if (stem.empty() || rules_.blocked.Holds(stem)) return;
+            const auto noun = [&] {
+                if (dictionary_.words.contains(stem)) return true;
+                return std::ranges::any_of(forms, [&](const Word& form) {
+                    return form.size() > written.size() && form != written + u's' && form.starts_with(written);
+                });
+            };
+            if (IsCapital(written[0]) && !(nouns && noun())) return;
+            Words kept;
+            for (const Word& form : forms) {
+                const Word word = ToUpper(SpeltAsPlayed(form, rules_.language));
+                if (rules_.IsWellFormed(word) && !rules_.blocked.Holds(word)) kept.push_back(word);
+            }
+            std::ranges::sort(kept);
+            kept.erase(std::ranges::unique(kept).begin(), kept.end());
+            if (!kept.empty()) dictionary_.forms.push_back({stem, std::move(kept)});
+        });
     }
 
     /// German writes both with a capital. A name takes no ending other than S, and seldom ends a compound, where a
@@ -186,12 +234,25 @@ Word SpeltAsPlayed(WordView written, const Language& language) {
 
 Dictionary Dictionary::Load(const Path& sources, const WordRules& rules) { return Loader(sources, rules).Load(); }
 
+bool Dictionary::BuildsForms(const Language& language) {
+    const auto packages = kPackages.find(language.Code());
+    if (packages == kPackages.end() || packages->second.affixes == 0) return false;
+    return !packages->second.hunspell.empty() || !packages->second.forms.empty();
+}
+
 bool Dictionary::Accepts(const Word& word) const {
     return words.contains(word) || (speller && speller(ToUtf8(ToLower(word))));
 }
 
 bool Dictionary::AcceptsAsName(const Word& word) const {
     return names.contains(word) || (speller && speller(ToUtf8(word[0] + ToLower(word.substr(1)))));
+}
+
+bool Dictionary::IsInflected(const Word& word) const {
+    if (!stemmer) return false;
+    const std::vector<std::string> stems = stemmer(ToUtf8(ToLower(word)));
+    return !stems.empty() &&
+           std::ranges::none_of(stems, [&](const std::string& stem) { return ToUpper(ToText(stem)) == word; });
 }
 
 Words ScowlList(const Path& sources, std::string_view kind, int size) {

@@ -10,6 +10,11 @@ constexpr float kLeastSize = 1;
 constexpr float kGreatestSize = 2000;
 constexpr float kGreatestWrapWidth = 1e6;
 
+/// A lone mark's unseen base must come from the mark's own font, or the two are shaped apart.
+constexpr const char* kDevanagariFirst = "Noto Sans Devanagari,Nunito";
+constexpr const char* kThaiFirst = "Noto Sans Thai,Nunito";
+constexpr const char* kArabicFirst = "Noto Sans Arabic,Nunito";
+
 bool IsJapanese(char16_t letter) { return letter >= 0x3000 && letter <= 0x9fff; }
 
 bool Joins(char16_t letter) {
@@ -18,13 +23,25 @@ bool Joins(char16_t letter) {
     return arabic || devanagari;
 }
 
+/// Shaping treats it as a base, so a lone mark after it needs no dotted circle.
+constexpr std::string_view kMarkBase = "\u00a0";
+
 int ToPango(float length) { return static_cast<int>(std::lround(length * PANGO_SCALE)); }
 int FontSize(float size) { return ToPango(size > kLeastSize ? std::min(size, kGreatestSize) : kLeastSize); }
 
+const char* FamiliesFor(TextView text) {
+    if (OpensOnMark(text)) {
+        const char16_t mark = text.front();
+        if (mark >= 0x900 && mark <= 0x97f) return kDevanagariFirst;
+        if (mark >= 0xe00 && mark <= 0xe7f) return kThaiFirst;
+        if (mark >= 0x600 && mark <= 0x77f) return kArabicFirst;
+    }
+    return std::ranges::any_of(text, IsJapanese) ? kJapaneseFamilies : kFamilies;
+}
+
 void SetFont(PangoLayout* layout, const TextRequest& request) {
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
-    pango_font_description_set_family_static(
-        font.get(), std::ranges::any_of(request.text, IsJapanese) ? kJapaneseFamilies : kFamilies);
+    pango_font_description_set_family_static(font.get(), FamiliesFor(request.text));
     pango_font_description_set_weight(
         font.get(), request.style.weight == FontWeight::Black ? PANGO_WEIGHT_HEAVY : PANGO_WEIGHT_ULTRABOLD);
     pango_font_description_set_absolute_size(font.get(), FontSize(request.style.size));
@@ -64,7 +81,8 @@ void SetAttributes(PangoLayout* layout, const TextRequest& request) {
 
 Owned<PangoLayout, g_object_unref> MakePangoLayout(PangoContext* context, const TextRequest& request) {
     Owned<PangoLayout, g_object_unref> layout(pango_layout_new(context));
-    pango_layout_set_text(layout.get(), ToUtf8(request.text).c_str(), -1);
+    const std::string text = (OpensOnMark(request.text) ? std::string(kMarkBase) : "") + ToUtf8(request.text);
+    pango_layout_set_text(layout.get(), text.c_str(), -1);
     SetFont(layout.get(), request);
     SetAttributes(layout.get(), request);
     if (request.wrapWidth > 0) {
@@ -74,6 +92,11 @@ Owned<PangoLayout, g_object_unref> MakePangoLayout(PangoContext* context, const 
     return layout;
 }
 
-int ByteOffset(TextView text, int index) { return ToUtf8(text.substr(0, std::max(index, 0))).size(); }
+bool OpensOnMark(TextView text) { return !text.empty() && g_unichar_ismark(text.front()); }
+
+int ByteOffset(TextView text, int index) {
+    if (index <= 0) return 0;
+    return (OpensOnMark(text) ? kMarkBase.size() : 0) + ToUtf8(text.substr(0, index)).size();
+}
 
 }  // namespace lexmoor

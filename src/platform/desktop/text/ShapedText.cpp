@@ -116,8 +116,8 @@ Rect ShapedText::CharacterRect(int index) const {
 ShapedText::Run ShapedText::StyleRun(const PangoGlyphItem* glyphs, float x) const {
     Run run{glyphs, x, request_.style.size, request_.color, false};
     const int offset = glyphs->item->offset;
-    const int index =
-        request_.spans.empty() ? 0 : ToText({pango_layout_get_text(layout_.get()), size_t(offset)}).size();
+    const int shapedIndex = ToText({pango_layout_get_text(layout_.get()), size_t(offset)}).size();
+    const int index = request_.spans.empty() ? 0 : std::max(0, shapedIndex - (OpensOnMark(request_.text) ? 1 : 0));
     for (const TextSpan& span : request_.spans) {
         if (index < span.begin || index >= span.end) continue;
         run.size = span.size.value_or(run.size);
@@ -135,9 +135,17 @@ ShapedText::Line ShapedText::MeasureLine(const PangoLayoutLine* shaped, float to
         width += FromPango(pango_glyph_string_get_width(run.glyphs->glyphs));
         em = std::max(em, run.size);
     }
+    if (OpensOnMark(request_.text) && top == 0) FitToInk(shaped, line, width);
     line.box = {{0, top}, {width, top + em * kLineHeightEms}};
     line.baseline = line.box.Centre().y + em * kCapitalHeightEms / 2;
     return line;
+}
+
+void ShapedText::FitToInk(const PangoLayoutLine* shaped, Line& line, float& width) {
+    PangoRectangle ink;
+    pango_layout_line_get_extents(const_cast<PangoLayoutLine*>(shaped), &ink, nullptr);
+    for (Run& run : line.runs) run.x -= FromPango(ink.x);
+    width = FromPango(ink.width);
 }
 
 void ShapedText::AlignLines() {

@@ -41,6 +41,8 @@ private:
 
     Run StyleRun(const PangoGlyphItem* glyphs, float x) const;
     Line MeasureLine(const PangoLayoutLine* shaped, float top) const;
+    /// A mark set on an unseen base is as wide as its own ink, so that it stands in the middle of its cell.
+    static void FitToInk(const PangoLayoutLine* shaped, Line& line, float& width);
     void AlignLines();
     float MeasureMargin() const;
 
