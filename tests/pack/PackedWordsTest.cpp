@@ -131,6 +131,7 @@ WordSet RankedWords(const Language& language, int count) {
 
 TEST(PackedWords, TheFormsThatASpellerBuildsFromCommonWordsAreBonusWords) {
     constexpr int kCommonest = 2000;
+    constexpr std::size_t kLongestSwipedArabicForm = 7;
     for (const Language& language : Languages()) {
         if (!Dictionary::BuildsForms(language)) continue;
         const WordRules rules = WordRules::Load(kFolders, language);
@@ -139,10 +140,14 @@ TEST(PackedWords, TheFormsThatASpellerBuildsFromCommonWordsAreBonusWords) {
         const WordSet bonus = BonusWords(language);
         std::size_t count = 0;
         Words missing;
+        // Arabic runs articles, conjunctions and pronouns on to a word, some forty forms a stem; its longest forms are
+        // chains of them that a player hardly swipes, and the cap cuts those first.
+        const std::size_t longest = language.type == LanguageType::AR ? kLongestSwipedArabicForm : kLongestWord;
         for (const auto& [stem, forms] : dictionary.forms) {
             // The forms of a particle or pronoun of two letters are mostly clitics run on to it.
             if (!common.contains(stem) || !rules.IsWellFormed(stem)) continue;
             for (const Word& form : forms) {
+                if (form.size() > longest) continue;
                 ++count;
                 if (!bonus.contains(form)) missing.push_back(form);
             }
