@@ -108,7 +108,7 @@ double ResidentMegabytes() {
 
 /// The figures one child sends back.
 struct Figures {
-    double a = 0, b = 0, c = 0;
+    double a = 0, b = 0, c = 0, d = 0;
 };
 
 /// In a measured run, which call of `InChild` it is to carry out, and where to send the figures.
@@ -407,9 +407,12 @@ Figures ShareOfACore(WindowedGame& game, double seconds) {
     return {(ProcessorSeconds() - spent) / Since(start), drawn / seconds};
 }
 
+/// Of the first stretch of a calm screen, and of the next, by when the player has left the game alone for long.
 void ReportMotion(benchmark::State& state, const Figures& figures) {
     Report(state, "percent", figures.a * 100);
     Report(state, "frames_a_second", figures.b);
+    Report(state, "later_percent", figures.c * 100);
+    Report(state, "later_frames_a_second", figures.d);
 }
 
 /// The home screen of a new player, on the first day, once its arrival has settled.
@@ -420,14 +423,15 @@ void ReachHomeInWindow(WindowedGame& game, bool takenTheGift) {
     RunFor(game, 2);
 }
 
-/// What a screen that only moves of itself costs, as a share of one core: each `Figures` of such a screen, made ready
-/// by `reach`.
+/// What a screen that only moves of itself costs, as a share of one core, over two stretches one after the other:
+/// each `Figures` of such a screen, made ready by `reach`.
 void MeasureMotion(benchmark::State& state, const char* benchmark, const std::function<void(WindowedGame&)>& reach) {
     const auto run = [screen = ScreenOf(state), reach] {
         const NewGame player(screen);
         WindowedGame game(player.options, StartGame);
         reach(game);
-        return ShareOfACore(game, kAmbientSeconds);
+        const Figures first = ShareOfACore(game, kAmbientSeconds), later = ShareOfACore(game, kAmbientSeconds);
+        return Figures{first.a, first.b, later.a, later.b};
     };
     for (auto _ : state) ReportMotion(state, InChild(benchmark, run, KindOf(state)));
 }

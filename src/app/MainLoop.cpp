@@ -24,6 +24,12 @@ constexpr float kLongestStepSeconds = 0.25f;
 constexpr std::chrono::milliseconds kLivelyAfterInput{1000};
 /// Between two frames of ambient motion alone: more than one turn of the loop, less than two.
 constexpr std::chrono::milliseconds kAmbientFrame{25};
+/// Once the player has left the game alone this long, ambient motion alone is drawn at 20 frames a second: the water,
+/// the clouds, the birds and a popup's glow move slowly enough that no one tells it apart, and a player who looks
+/// away from the game for ten seconds has likely stopped watching it. Between two such frames: more than two turns,
+/// less than three.
+constexpr std::chrono::seconds kCalmAfterInput{10};
+constexpr std::chrono::milliseconds kCalmAmbientFrame{41};
 
 /// Whether the player did something: a calm screen is drawn at the lower rate only while they do not.
 bool IsInput(const WindowEvent& event) {
@@ -87,7 +93,9 @@ struct WindowedGame::Parts {
 
     /// Whether this turn may leave ambient motion for the next.
     bool MayWait() const {
-        return turnStarted - lastInput > kLivelyAfterInput && turnStarted - lastDrawn < kAmbientFrame;
+        const auto idle = turnStarted - lastInput;
+        return idle > kLivelyAfterInput &&
+               turnStarted - lastDrawn < (idle > kCalmAfterInput ? kCalmAmbientFrame : kAmbientFrame);
     }
 };
 

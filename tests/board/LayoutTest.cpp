@@ -112,7 +112,7 @@ TEST(StraightLayout, TheGridIsSizedToItsWords) {
 
 TEST(DailyLayout, AMaskIsReadFromTheBottomRowAndNoWordCrossesIt) {
     EXPECT_THAT(LetterLayout_Daily::BarriersOf("10"), ElementsAre(Point{1, 10}));
-    EXPECT_THAT(LetterLayout_Daily::BarriersOf(std::string(98, '1') + "000"), ElementsAre(Point{8, 0}));
+    EXPECT_THAT(LetterLayout_Daily::BarriersOf(std::string(98, '1').append(3, '0')), ElementsAre(Point{8, 0}));
 
     std::string mask(99, '1');
     for (size_t i = 0; i < mask.size(); i += 7) mask[i] = '0';

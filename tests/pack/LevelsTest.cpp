@@ -127,9 +127,50 @@ Words CrosswordLines(const Varnel& level) {
     return rows;
 }
 
+/// The three-letter runs that the grid reads on its diagonals, either way, where two answers meet or pass.
+std::set<Word> DiagonalRuns(const Varnel& level) {
+    const Words rows = CrosswordLines(level);
+    std::set<Word> runs;
+    for (int row = 0; row + 2 < level.rowLength; ++row) {
+        for (int column = 0; column < level.columnLength; ++column) {
+            for (const int step : {-1, 1}) {
+                if (column + 2 * step < 0 || column + 2 * step >= level.columnLength) continue;
+                Word run;
+                for (int at = 0; at < 3; ++at) run += rows[row + at][column + at * step];
+                if (run.find(u' ') != Word::npos) continue;
+                runs.insert(run);
+                runs.insert(Word(run.rbegin(), run.rend()));
+            }
+        }
+    }
+    return runs;
+}
+
+TEST(Crosswords, NoDiagonalReadsABlockedWord) {
+    Dice free("cross");
+    const auto wheels = TestWheels(free);
+    std::set<Word> read;
+    for (const LevelRef& record : ParseLevels(Mode::Cross, CrossDocument(wheels, BlockedWords::None(), free))) {
+        read.merge(DiagonalRuns(*record->As<Varnel>()));
+    }
+    // Block a few dozen of the runs that the unchecked grids read, and none of them may be read again.
+    Words chosen;
+    for (int index = 0; const Word& run : read) {
+        if (index++ % 3 == 0 && chosen.size() < 40) chosen.push_back(run);
+    }
+    ASSERT_GE(chosen.size(), 20U);
+    const BlockedWords blocked(JoinWords(chosen, "\n"));
+    Dice checked("cross");
+    for (const LevelRef& record : ParseLevels(Mode::Cross, CrossDocument(TestWheels(checked), blocked, checked))) {
+        for (const Word& run : DiagonalRuns(*record->As<Varnel>())) {
+            EXPECT_FALSE(blocked.Holds(run)) << ToUtf8(run) << " in level " << record->order;
+        }
+    }
+}
+
 TEST(Crosswords, EveryRunIsAnAnswerAndOnlyTheStarStandsApart) {
     Dice dice("cross");
-    const auto levels = ParseLevels(Mode::Cross, CrossDocument(TestWheels(dice), dice));
+    const auto levels = ParseLevels(Mode::Cross, CrossDocument(TestWheels(dice), BlockedWords::None(), dice));
     ASSERT_EQ(levels.size(), 160U);
     int stars = 0;
     for (const LevelRef& record : levels) {

@@ -131,6 +131,7 @@ WordSet RankedWords(const Language& language, int count) {
 
 TEST(PackedWords, TheFormsThatASpellerBuildsFromCommonWordsAreBonusWords) {
     constexpr int kCommonest = 2000;
+    constexpr std::size_t kLongestSwipedArabicForm = 7;
     for (const Language& language : Languages()) {
         if (!Dictionary::BuildsForms(language)) continue;
         const WordRules rules = WordRules::Load(kFolders, language);
@@ -139,10 +140,14 @@ TEST(PackedWords, TheFormsThatASpellerBuildsFromCommonWordsAreBonusWords) {
         const WordSet bonus = BonusWords(language);
         std::size_t count = 0;
         Words missing;
+        // Arabic runs articles, conjunctions and pronouns on to a word, some forty forms a stem; its longest forms are
+        // chains of them that a player hardly swipes, and the cap cuts those first.
+        const std::size_t longest = language.type == LanguageType::AR ? kLongestSwipedArabicForm : kLongestWord;
         for (const auto& [stem, forms] : dictionary.forms) {
             // The forms of a particle or pronoun of two letters are mostly clitics run on to it.
             if (!common.contains(stem) || !rules.IsWellFormed(stem)) continue;
             for (const Word& form : forms) {
+                if (form.size() > longest) continue;
                 ++count;
                 if (!bonus.contains(form)) missing.push_back(form);
             }
@@ -274,6 +279,51 @@ TEST(PackedWords, WheelsSpellTheirAnswersAsTheMainLevelsDo) {
             }
         }
         EXPECT_THAT(faults, testing::IsEmpty()) << language.Code();
+    }
+}
+
+/// A wheel asks for what a player would name: a headword, or a form of one that stands alone, and never a noun in an
+/// oblique case or a pronoun that cannot be the subject. The headwords show that the rules did not just empty the
+/// wheels.
+TEST(PackedWords, WheelsAskForHeadwordsNotCaseOrObjectPronounForms) {
+    using enum LanguageType;
+    struct Case {
+        LanguageType language;
+        std::string_view never, still;
+    };
+    const Case cases[] = {
+        {PL, "KARĘ KAWĘ RADĘ DAWKĘ NOGĘ PSA OKU SALI NAM NAS TEJ NIM KIM MNIE", "KARA KAWA RADA KOT ONA KTO"},
+        {DE, "IHM IHN DEM DEN DES EUCH SICH UNS MIR DIR WEN", "ICH WER TIER ERDE HAUS"},
+        {FR, "ARE LUI EUX LEUR SOI MOI", "ELLE NOUS EAU MER ROSE"},
+        {IT, "CUI GLI", "NOI LUI ARTE ORO MARE"},
+        {PT, "LHE NOS VOS MIM NELA DELA", "ELA ELE ARTE CASA"},
+        {ES, "LES NOS", "ELLA ARTE AMOR CASA"},
+        {NL, "HEM HEN HUN", "EEND ETEN"},
+        {DA, "MIG DIG SIG JER DEM DENS", "JEG HAN ENDE ORD"},
+        {SE, "MIG DIG SIG OSS DEM", "HAN ORD"},
+        {NO, "MEG DEG SEG OSS DEM DENS", "JEG HAN ORD RETT"},
+        {EN, "HIM THEM WHOM", "SHE THEY WHO TEA"},
+        {CS, "MNĚ MNE NÁM NÍM TÍM DNE DNU KONI PÁNA NOCI RUCE", "ONA DEN KINO VODA"},
+        {RU, "МНЕ НЕМ АДУ УМА ДЕЛ СНОВ", "ОНА ОНИ РЕКА КОРА"},
+        {HU, "EZT AZT NEKI NÁLA TŐLE ÉRTE", "ÉLET TELE"},
+        {FI, "MINUA SINUN", "AIKA ASIA"},
+    };
+    for (const Case& row : cases) {
+        const Language& language = LanguageOf(row.language);
+        auto asked = AskedWords(language);
+        WordSet answers;
+        for (const Mode mode : {Mode::Connect, Mode::Cross}) {
+            for (const Words& level : asked[mode]) answers.insert(level.begin(), level.end());
+        }
+        std::vector<std::string_view> wrong, lost;
+        for (const std::string_view word : Fields(row.never)) {
+            if (answers.contains(ToText(word))) wrong.push_back(word);
+        }
+        for (const std::string_view word : Fields(row.still)) {
+            if (!answers.contains(ToText(word))) lost.push_back(word);
+        }
+        EXPECT_THAT(wrong, testing::IsEmpty()) << language.Code() << ": asked for";
+        EXPECT_THAT(lost, testing::IsEmpty()) << language.Code() << ": never asked for";
     }
 }
 

@@ -68,8 +68,24 @@ TEST(Shipped, AWordOpensOnTheSenseThatItsThemesMean) {
     std::map<std::string, nlohmann::json> meanings;
     for (const auto& item : document.at("meaningItems")) meanings[item.at("Word")] = item.at("PartOfSpeechMeanings");
     const std::pair<const char*, const char*> meant[] = {
-        {"cake", "baked goods"}, {"bear", "mammals"}, {"duck", "bird"}, {"seal", "marine mammals"}, {"crane", "bird"},
-        {"rose", "Rosa"},        {"rhine", "river"},  {"emu", "bird"},  {"saw", "hand tool"},       {"soda", "drink"},
+        {"cake", "baked goods"},
+        {"bear", "mammals"},
+        {"duck", "bird"},
+        {"seal", "marine mammals"},
+        {"crane", "bird"},
+        {"rose", "Rosa"},
+        {"rhine", "river"},
+        {"emu", "bird"},
+        {"saw", "hand tool"},
+        {"soda", "drink"},
+        // Nearer kin does not outweigh a sense met far more often: a firm, not a visitor.
+
+        {"sentence", "string of words"},
+        {"jockey", "ride horses"},
+        {"company", "conduct business"},
+        {"neighbor", "lives"},
+        {"field", "piece of land"},
+
     };
     for (const auto& [word, sense] : meant) {
         const nlohmann::json& classes = meanings.at(word);

@@ -6,6 +6,7 @@
 #include "pack/levels/BibleLevels.h"
 #include "pack/words/BonusList.h"
 #include "pack/words/Dictionary.h"
+#include "pack/words/Lexicon.h"
 #include "pack/words/Meanings.h"
 #include "support/TempFolder.h"
 
@@ -110,6 +111,22 @@ void WriteWordNet(const TempFolder& folder, const std::map<std::string, std::vec
         folder.Write("index." + name, indexText);
         folder.Write(name + ".exc", name == "noun" ? "geese goose\n" : "");
     }
+}
+
+TEST(WheelWords, AreHeadwordsWhereASpellerTellsThemFromTheFormsOfOthers) {
+    // A speller in Latin-2, as the Polish one is: KARĘ is a case of KARA, KOTA both a stem and a case of KOT.
+    const TempFolder folder;
+    folder.Write("pl.aff", "SET ISO8859-2\nSFX A Y 2\nSFX A a \xEA a\nSFX A 0 a [^a]\n");
+    folder.Write("pl.dic", "3\nkara/A\nkot/A\nkota\n");
+    Lexicon lexicon{WordRules{LanguageOf(LanguageType::PL)}};
+    lexicon.dictionary.stemmer = OpenHunspellStemmer(folder / "pl");
+    lexicon.common = {{u"KARA", 1}, {u"KARĘ", 1}, {u"KOT", 1}, {u"KOTA", 1}, {u"LAS", 1}, {u"KAWĘ", 1}};
+    for (const auto& [word, rank] : lexicon.common) lexicon.everyday.insert(word);
+    // A theme keeps a form; a word that the speller does not know stays.
+    lexicon.themes = {Theme{.words = {u"KAWĘ"}}};
+    Words chosen;
+    for (const auto& [word, rank] : lexicon.WheelWords()) chosen.push_back(word);
+    EXPECT_THAT(chosen, ElementsAre(u"KARA", u"KAWĘ", u"KOT", u"KOTA", u"LAS"));
 }
 
 TEST(Meanings, FollowInflectionsAndSkipOffensiveSensesAndNames) {

@@ -70,18 +70,24 @@ TEST(FrameDamageTest, AllMayChangeWhenQuadsSwapOrNearlyAllOfTheScreenChanges) {
     EXPECT_TRUE(Covers(*repainted, kLeft));
 }
 
-/// What a window is given to show after these frames: one without a screen, which keeps its pixels between frames, or
-/// a real X11 window, which does not and draws into a texture that keeps them.
-std::vector<uint32_t> Shown(const std::vector<DrawList>& frames, const char* videoDriver) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDriver, SDL_HINT_OVERRIDE);
-    const SdlVideo video;
-    SdlRenderer renderer(kOutput, SDL_WINDOW_HIDDEN);
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    for (const DrawList& frame : frames) renderer.Present(frame);
-    std::vector<uint32_t> pixels;
-    EXPECT_TRUE(renderer.ReadFrame(pixels));
-    return pixels;
-}
+/// A window after these frames: one without a screen, which keeps its pixels between frames, or a real X11 window,
+/// which need not, and draws into a texture that keeps them.
+struct Shown {
+    Shown(const std::vector<DrawList>& frames, const char* videoDriver) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDriver, SDL_HINT_OVERRIDE);
+        const SdlVideo video;
+        SdlRenderer renderer(kOutput, SDL_WINDOW_HIDDEN);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        for (const DrawList& frame : frames) renderer.Present(frame);
+        EXPECT_TRUE(renderer.ReadFrame(given) && renderer.ReadWindow(held));
+        keeps = renderer.WindowKeepsPixels();
+    }
+
+    /// What it was given to show last, and what it holds now.
+    std::vector<uint32_t> given, held;
+    /// Whether it was found to keep its pixels after showing them.
+    bool keeps = false;
+};
 
 // A frame in which little moved redraws only that over the last: what is shown must be what drawing the frame whole
 // shows, pixel for pixel, in either kind of window.
@@ -90,14 +96,22 @@ TEST(FrameDamageTest, AFrameDrawnOverTheLastIsTheFrameDrawnWhole) {
     const DrawList after =
         Frame({{kGround, kWhole}, {kRed, kMovedLeft}, {kBlue, {{30, 20}, {60, 50}}}, {kRed, {{140, 190}, {171, 223}}}});
     ASSERT_TRUE(ChangedPixels(before, after, kOutput).has_value());
-    const std::vector<uint32_t> whole = Shown({after}, "offscreen");
-    EXPECT_EQ(Shown({before, after}, "offscreen"), whole);
-    EXPECT_NE(Shown({before}, "offscreen"), whole);
+    const std::vector<uint32_t> whole = Shown({after}, "offscreen").given;
+    EXPECT_EQ(Shown({before, after}, "offscreen").given, whole);
+    EXPECT_NE(Shown({before}, "offscreen").given, whole);
 
     const VirtualDisplay display;
-    EXPECT_EQ(Shown({after}, "x11"), whole);
-    EXPECT_EQ(Shown({before, after}, "x11"), whole);
-    EXPECT_EQ(Shown({before, after, after}, "x11"), whole);
+    EXPECT_EQ(Shown({after}, "x11").given, whole);
+    EXPECT_EQ(Shown({before, after}, "x11").given, whole);
+    EXPECT_EQ(Shown({before, after, after}, "x11").given, whole);
+    // This server's window keeps its pixels, so it is given only what changed, once it has been seen to; the patch
+    // that told is put right in the frame after, even one that is the same.
+    for (const std::vector<DrawList>& frames :
+         {std::vector{after, after, after}, {before, after, before, after}, {after, before, before, after}}) {
+        const Shown shown(frames, "x11");
+        EXPECT_TRUE(shown.keeps);
+        EXPECT_EQ(shown.held, whole);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "board/layout/BlockedWords.h"
+#include "board/layout/LetterLayout.h"
 #include "data/LanguageService.h"
 #include "data/LanguageType.h"
 #include "drive/Session.h"
@@ -10,7 +12,8 @@
 #include "support/TempFolder.h"
 
 // Wins shipped levels of every mode that can be played with swipes on the real screens, as a player who goes through
-// them in order, and names each level that cannot be won, logs an error or shows a label that does not fit. `make test`
+// them in order, and names each level that cannot be won, logs an error, shows a label that does not fit or lays out a
+// board that spells a blocked word. `make test`
 // plays the first few of each mode; `make sweep` all of them, split over processes by LEXMOOR_SHARD of LEXMOOR_SHARDS.
 
 namespace lexmoor {
@@ -54,6 +57,12 @@ protected:
         return misfits;
     }
 
+    /// The blocked word that the level's board spells, in a mode that has a board of letters.
+    static std::optional<Text> SpeltOnBoard(Mode mode) {
+        if (mode == Mode::Connect || mode == Mode::Cross || mode == Mode::Link) return std::nullopt;
+        return BlockedWords::OfLanguage().SpelledOn(LetterLayout::BackWays, LetterLayout::Size());
+    }
+
     /// Plays one level, and tells what went wrong.
     std::vector<std::string> Win(Driver& game, const PlayableMode& mode, int level) {
         std::vector<std::string> trouble;
@@ -61,6 +70,9 @@ protected:
         try {
             mode.open(game, level);
             trouble = MisfitLabels(game.TakeLook());
+            if (const std::optional<Text> spelt = SpeltOnBoard(mode.mode)) {
+                trouble.push_back(Format("its board spells {0}", *spelt));
+            }
             WinLevel(game, mode.find);
             // The way on shows once the screen has come in.
             game.WaitUntil(PlainContinueButton);

@@ -4,6 +4,7 @@
 
 #include "pack/Products.h"
 #include "pack/levels/BibleLevels.h"
+#include "pack/levels/BoardBlockList.h"
 #include "pack/levels/CrossLevels.h"
 #include "pack/levels/GridLevels.h"
 #include "pack/levels/LinkLevels.h"
@@ -52,6 +53,8 @@ private:
     void AddWordJobs(std::vector<Job>& jobs) const {
         jobs.push_back(JobOf("grid", WordInputs({"first_level.txt", "titles.txt"}),
                              {Levels(Mode::Normal), {Named(".reports/{}_variety.txt")}}, &Planner::MakeGrid));
+
+        jobs.push_back(JobOf("blocked", WordInputs(), {BlockedProduct(language_)}, &Planner::MakeBlocked));
 
         std::vector<Product> products = {BonusProduct(language_), {Named(".reports/{}_spelling.txt")}};
         if (language_.Levels(Mode::Connect) > 0) products.push_back(Levels(Mode::Connect));
@@ -182,12 +185,13 @@ private:
             }
         }
     }
+    Made MakeBlocked() const { return {JoinWords(BoardBlockList(folders_, language_), "\n")}; }
 
     Made MakeCross() const {
         Dice dice("cross");
         const auto wheels =
             MakeWheels(Lexicon::Load(folders_, language_).WheelWords(), language_.Levels(Mode::Cross), dice);
-        return {CrossDocument(wheels, dice)};
+        return {CrossDocument(wheels, BlockedWords(JoinWords(BoardBlockList(folders_, language_), "\n")), dice)};
     }
 
     Made MakeMeanings() const {
@@ -207,8 +211,8 @@ private:
 
     Made MakePuzzle() const {
         const WordRules rules = WordRules::Load(folders_, language_);
-        return {JoinLines(
-            PuzzleLines(PuzzleSources::Load(folders_, rules), rules.blocked, language_.Levels(Mode::Puzzle)))};
+        const BlockedWords blocked(JoinWords(BoardBlockList(folders_, language_), "\n"));
+        return {JoinLines(PuzzleLines(PuzzleSources::Load(folders_, rules), blocked, language_.Levels(Mode::Puzzle)))};
     }
 
     Made MakeLink() const {

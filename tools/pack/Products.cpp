@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "board/layout/BlockedWords.h"
 #include "data/formats/ChapterFormat.h"
 #include "data/formats/ConfigFormat.h"
 #include "data/formats/LevelFormats.h"
@@ -44,6 +45,11 @@ Product ChaptersProduct(std::string_view variant, const Language& language) {
 Product BonusProduct(const Language& language) {
     return Checked(fmt::format("Data/Bonus/{}_dict.zip", language.Code()), "any words",
                    [](const std::string& text) { return !SplitLines(text).empty(); });
+}
+
+Product BlockedProduct(const Language& language) {
+    return Checked(BlockedWordsPath(language.Code()) + ".zip", "any blocked words",
+                   [](const std::string& text) { return !BlockedWords(text).empty(); });
 }
 
 Product TextsProduct(const Language& language) {

@@ -11,6 +11,16 @@ namespace lexmoor {
 /// A board: its placed words, each under itself, and then its fillers. The first entry to reach a cell decides it.
 using LayoutRecord = OrderedMap<Text, PutWay>;
 
+/// Offers each word not yet in the record to `tryPlace`, in order, and returns those that found no room.
+template <class TryPlace>
+std::vector<Text> PlaceEach(const std::vector<Text>& words, const LayoutRecord& record, TryPlace tryPlace) {
+    std::vector<Text> leftOut;
+    for (const Text& word : words) {
+        if (!record.contains(word) && !tryPlace(word)) leftOut.push_back(word);
+    }
+    return leftOut;
+}
+
 /// Adds the filler "Empty_`number`" of a straight-line board.
 void AddFiller(LayoutRecord& record, int number, char16_t letter, Point cell);
 

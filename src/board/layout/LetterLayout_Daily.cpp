@@ -34,7 +34,7 @@ void LetterLayout_Daily::GenerateNormal() {
     BeginGrid(kSize, kGridSpan / (kSize.rows - static_cast<int>(SystemInfoAccess::screenProp)));
     if (LoadTodaysLayout()) return;
 
-    StraightPlacer placer(kSize, rng());
+    StraightPlacer placer(kSize, rng(), BlockedWords::OfLanguage());
     for (const Point barrier : BarriersOf(DrawMask())) placer.Block(barrier);
     placer.Place(words);
     BackWays = placer.FillEmpty(CharacterStore::GetLanguageChar());

@@ -72,7 +72,7 @@ void LetterLayout_Normal::GenerateNormal() {
     BeginGrid(size, CellSide(size));
     if (KeepsLayout() && LoadLayout([size](TextView text) { return ReadStraightLayout(text, size, words); })) return;
 
-    StraightPlacer placer(size, rng());
+    StraightPlacer placer(size, rng(), BlockedWords::OfLanguage());
     placer.Place(words);
     BackWays = placer.FillEmpty(CharacterStore::GetLanguageChar());
     if (KeepsLayout()) SaveLayout(WriteStraightLayout(BackWays));
@@ -88,9 +88,9 @@ void LetterLayout_Normal::GuiedLayoutNormal() {
         record.Add(levelWords[i], {levelWords[i], x, y, dir, 0});
     }
     // Every cell gets a filler. Those under a word are never shown.
-    for (auto& [key, filler] : StraightPlacer(guide.size, rng()).FillEmpty(CharacterStore::GetLanguageChar())) {
-        record.Add(key, filler);
-    }
+    StraightPlacer fillers(guide.size, rng(), BlockedWords::OfLanguage());
+    for (const auto& [key, way] : record) fillers.Show(way);
+    for (auto& [key, filler] : fillers.FillEmpty(CharacterStore::GetLanguageChar())) record.Add(key, filler);
     // A first level that was not written for this board still has to be playable.
     if (!IsWholeStraightBoard(record, guide.size)) return GenerateNormal();
 

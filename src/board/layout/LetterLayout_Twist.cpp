@@ -48,7 +48,8 @@ float LetterLayout_Twist::KeySizeOf(GridSize size, bool isVerticalScreen) {
 }
 
 std::optional<LayoutRecord> LetterLayout_Twist::GuideBoard(const std::vector<int>& row, const std::vector<Text>& words,
-                                                           Random& random, TextView alphabet) {
+                                                           Random& random, TextView alphabet,
+                                                           const BlockedWords& blocked) {
     if (row.empty() || row.front() <= 0) return std::nullopt;
     const GridSize size{row.front(), row.front()};
 
@@ -64,7 +65,9 @@ std::optional<LayoutRecord> LetterLayout_Twist::GuideBoard(const std::vector<int
         if (!record.Add(words[w], std::move(way))) return std::nullopt;
     }
     // The fillers cover every cell. Those under a word are never shown.
-    for (auto& [key, filler] : TwistPlacer(size, random).FillEmpty(alphabet)) record.Add(key, std::move(filler));
+    TwistPlacer fillers(size, random, blocked);
+    for (const auto& [key, way] : record) fillers.Show(way);
+    for (auto& [key, filler] : fillers.FillEmpty(alphabet)) record.Add(key, std::move(filler));
     if (!IsWholeTwistBoard(record, size)) return std::nullopt;
     return record;
 }
@@ -78,7 +81,7 @@ void LetterLayout_Twist::GenerateNormal() {
     const bool keepsLayout = IsUnlockLevelInPlay();
     if (keepsLayout && LoadLayout([size](TextView text) { return ReadTwistLayout(text, size, words); })) return;
 
-    TwistPlacer placer(size, rng());
+    TwistPlacer placer(size, rng(), BlockedWords::OfLanguage());
     placer.Place(randomPuzzle);
     BackWays = placer.FillEmpty(CharacterStore::GetLanguageChar());
     if (keepsLayout) SaveLayout(WriteTwistLayout(BackWays));
@@ -88,7 +91,8 @@ void LetterLayout_Twist::GuiedLayoutNormal() {
     const auto language = static_cast<size_t>(LanguageService::CurrentLanguage());
     const std::vector<int> noRow;
     const std::vector<int>& row = language < EnglishGuide.size() ? EnglishGuide[language] : noRow;
-    std::optional<LayoutRecord> record = GuideBoard(row, LevelWords(), rng(), CharacterStore::GetLanguageChar());
+    std::optional<LayoutRecord> record =
+        GuideBoard(row, LevelWords(), rng(), CharacterStore::GetLanguageChar(), BlockedWords::OfLanguage());
     // A language without a board of its own, or a first level that was not written for it, gets a generated one.
     if (!record) return GenerateNormal();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/layout/BlockedWords.h"
 #include "board/layout/LetterLayout.h"
 
 namespace lexmoor {
@@ -18,7 +19,8 @@ public:
     /// The first level's board for these words, with a filler under every cell, or nothing when the row does not fit
     /// them.
     static std::optional<LayoutRecord> GuideBoard(const std::vector<int>& row, const std::vector<Text>& words,
-                                                  Random& random, TextView alphabet);
+                                                  Random& random, TextView alphabet,
+                                                  const BlockedWords& blocked = BlockedWords::None());
 
     bool IsFourColRow() const override { return true; }
 

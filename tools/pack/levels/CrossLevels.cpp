@@ -2,10 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <tuple>
+
 namespace lexmoor::pack {
 namespace {
 
 constexpr int kAttempts = 6;
+/// A grid that reads a blocked word is tried again this many times at the most.
+constexpr int kCleanAttempts = 30;
 /// With fewer, setting one apart would leave no crossword to speak of.
 constexpr std::size_t kFewestAnswersWithStar = 4;
 
@@ -48,23 +52,48 @@ nlohmann::json ToJson(const CrossLevel& level, int order) {
 
 }  // namespace
 
-CrossLevel MakeCrossLevel(const Wheel& wheel, bool starred, Dice& dice) {
+std::optional<Word> SpelledBlockedWord(const Crossword& grid, const BlockedWords& blocked) {
+    if (blocked.empty()) return std::nullopt;
+    const GridSize size{grid.Columns(), grid.Rows()};
+    std::vector<Word> lines(size.rows, Word(size.columns, u'\0'));
+    std::vector<std::vector<Point>> paths;
+    for (const Crossword::Entry& entry : grid.Entries()) {
+        std::vector<Point>& path = paths.emplace_back();
+        for (int along = 0; along < std::ssize(entry.word); ++along) {
+            const Point cell{entry.column + (entry.vertical ? 0 : along), entry.row + (entry.vertical ? along : 0)};
+            lines[cell.y][cell.x] = entry.word[along];
+            path.push_back(cell);
+        }
+    }
+    const auto letterAt = [&](Point cell) { return lines[cell.y][cell.x]; };
+    const auto inside = [&](std::span<const Point> run) { return InsideAnyPath(run, paths); };
+    for (const std::vector<Point>& path : paths) {
+        for (const Point cell : path) {
+            if (auto spelled = blocked.SpelledThrough(size, cell, letterAt, inside)) return spelled;
+        }
+    }
+    return std::nullopt;
+}
+
+CrossLevel MakeCrossLevel(const Wheel& wheel, bool starred, const BlockedWords& blocked, Dice& dice) {
     starred = starred && wheel.wanted >= kFewestAnswersWithStar;
-    const auto merit = [](const CrossLevel& level) { return std::pair(level.grid.Size(), -level.grid.Sprawl()); };
+    const auto merit = [&](const CrossLevel& level) {
+        return std::tuple(!SpelledBlockedWord(level.grid, blocked), level.grid.Size(), -level.grid.Sprawl());
+    };
     CrossLevel best = Attempt(wheel, starred, dice);
-    for (int attempt = 1; attempt < kAttempts; ++attempt) {
+    for (int attempt = 1; attempt < kAttempts || (attempt < kCleanAttempts && !std::get<0>(merit(best))); ++attempt) {
         const CrossLevel other = Attempt(wheel, starred, dice);
         if (merit(other) > merit(best)) best = other;
     }
     return best;
 }
 
-std::string CrossDocument(const std::vector<Wheel>& wheels, Dice& dice) {
+std::string CrossDocument(const std::vector<Wheel>& wheels, const BlockedWords& blocked, Dice& dice) {
     auto levels = nlohmann::json::array();
     for (const Wheel& wheel : wheels) {
         const int order = static_cast<int>(levels.size()) + 1;
         const bool starred = HasStarWord(order, dice);
-        levels.push_back(ToJson(MakeCrossLevel(wheel, starred, dice), order));
+        levels.push_back(ToJson(MakeCrossLevel(wheel, starred, blocked, dice), order));
     }
     return nlohmann::json{{"LevelItems", std::move(levels)}}.dump();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/layout/BlockedWords.h"
 #include "pack/levels/Crossword.h"
 #include "pack/levels/Wheels.h"
 
@@ -12,10 +13,14 @@ struct CrossLevel {
     Word star;
 };
 
-/// The fullest and most compact of several crosswords of the wheel's words; with a star word if `starred` and one fits.
-CrossLevel MakeCrossLevel(const Wheel& wheel, bool starred, Dice& dice);
+/// The fullest and most compact of several crosswords of the wheel's words that reads no blocked word on any straight
+/// line (a diagonal, across its answers) outside them; with a star word if `starred` and one fits.
+CrossLevel MakeCrossLevel(const Wheel& wheel, bool starred, const BlockedWords& blocked, Dice& dice);
+
+/// The first blocked word that the crossword reads on a straight line outside its answers, if any.
+std::optional<Word> SpelledBlockedWord(const Crossword& grid, const BlockedWords& blocked);
 
 /// The game's Cross document, one level for each wheel.
-std::string CrossDocument(const std::vector<Wheel>& wheels, Dice& dice);
+std::string CrossDocument(const std::vector<Wheel>& wheels, const BlockedWords& blocked, Dice& dice);
 
 }  // namespace lexmoor::pack

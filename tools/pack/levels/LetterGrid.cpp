@@ -68,37 +68,57 @@ bool Place(LetterGrid& grid, const Word& word, std::vector<int>& directionUses, 
     return true;
 }
 
-/// Reads rows and columns forwards, as the eye does. What an answer itself holds cannot be helped.
-bool SpellsBlocked(const LetterGrid& grid, const Words& answers, const WordFilter& blocked) {
-    constexpr std::size_t kLongestNoticed = 6;
-    bool found = false;
-    ForEachRay(grid, 2, [&](const Ray&, const Word& letters) {
-        for (std::size_t length = 3; length <= std::min(kLongestNoticed, letters.size()); ++length) {
-            const Word run = letters.substr(0, length);
-            if (blocked.Holds(run)) found |= CanShareGrid(answers, run);
+/// The answers' cells, where each lies on the grid.
+std::vector<std::vector<Point>> AnswerPaths(const LetterGrid& grid, const Words& answers) {
+    std::vector<std::vector<Point>> paths;
+    ForEachRay(grid, std::size(kSteps), [&](const Ray& ray, const Word& letters) {
+        for (const Word& answer : answers) {
+            if (!letters.starts_with(answer)) continue;
+            std::vector<Point>& path = paths.emplace_back();
+            for (int i = 0; i < std::ssize(answer); ++i) path.push_back({ray.X(i), ray.Y(i)});
         }
     });
-    return found;
+    return paths;
 }
 
-std::optional<LetterGrid> Attempt(LetterGrid grid, const GridOrder& order, const WordFilter& blocked, Dice& dice) {
+GridSize SizeOf(const LetterGrid& grid) { return {static_cast<int>(grid[0].size()), static_cast<int>(grid.size())}; }
+
+/// The fillers, row by row. One that would spell a blocked word is drawn again, with dice of its own, so that the
+/// grids that spell none come out as they always have.
+void Fill(LetterGrid& grid, const BlockedWords& blocked, Dice& dice) {
+    const GridSize size = SizeOf(grid);
+    const auto letterAt = [&](Point cell) { return grid[cell.y][cell.x] == kEmpty ? u'\0' : grid[cell.y][cell.x]; };
+    // A run through a filler never lies inside an answer.
+    const auto insideNoAnswer = [](std::span<const Point>) { return false; };
+    Dice redraws("fillers");
+    for (int index = 0; index < size.CellCount(); ++index) {
+        const Point cell = size.PointAt(index);
+        char16_t& letter = grid[cell.y][cell.x];
+        if (letter != kEmpty) continue;
+        letter = kFillers[dice.Below(kFillers.size())];
+        for (int draw = 0; draw < 100 && blocked.SpelledThrough(size, cell, letterAt, insideNoAnswer); ++draw) {
+            letter = kFillers[redraws.Below(kFillers.size())];
+        }
+    }
+}
+
+std::optional<LetterGrid> Attempt(LetterGrid grid, const GridOrder& order, const BlockedWords& blocked, Dice& dice) {
     std::vector<int> directionUses(order.directions);
     for (const Word& word : order.answers) {
         if (!Place(grid, word, directionUses, dice)) return std::nullopt;
     }
-    for (Word& row : grid) {
-        for (char16_t& cell : row) cell = cell == kEmpty ? kFillers[dice.Below(kFillers.size())] : cell;
-    }
+    Fill(grid, blocked, dice);
     const auto allOccur = [&](const Words& words, int times) {
         return std::ranges::all_of(words, [&](const Word& word) { return CountOccurrences(grid, word) == times; });
     };
     const bool sound = allOccur(order.answers, 1) && allOccur(order.absent, 0);
-    return sound && !SpellsBlocked(grid, order.answers, blocked) ? std::optional(grid) : std::nullopt;
+    // The answers themselves may still spell one between them.
+    return sound && !SpelledBlockedWord(grid, order.answers, blocked) ? std::optional(grid) : std::nullopt;
 }
 
 }  // namespace
 
-std::optional<LetterGrid> MakeLetterGrid(const GridOrder& order, const WordFilter& blocked, Dice& dice) {
+std::optional<LetterGrid> MakeLetterGrid(const GridOrder& order, const BlockedWords& blocked, Dice& dice) {
     GridOrder longestFirst = order;
     std::ranges::stable_sort(longestFirst.answers, std::greater(), &Word::size);
     const int letters = static_cast<int>(CountLetters(order.answers));
@@ -120,6 +140,18 @@ int CountOccurrences(const LetterGrid& grid, const Word& word) {
     int count = 0;
     ForEachRay(grid, std::size(kSteps), [&](const Ray&, const Word& letters) { count += letters.starts_with(word); });
     return std::equal(word.begin(), word.end(), word.rbegin()) ? count / 2 : count;
+}
+
+std::optional<Word> SpelledBlockedWord(const LetterGrid& grid, const Words& answers, const BlockedWords& blocked) {
+    if (grid.empty() || grid[0].empty()) return std::nullopt;
+    const GridSize size = SizeOf(grid);
+    const std::vector<std::vector<Point>> paths = AnswerPaths(grid, answers);
+    const auto letterAt = [&](Point cell) { return grid[cell.y][cell.x]; };
+    const auto inside = [&](std::span<const Point> run) { return InsideAnyPath(run, paths); };
+    for (int index = 0; index < size.CellCount(); ++index) {
+        if (auto word = blocked.SpelledThrough(size, size.PointAt(index), letterAt, inside)) return word;
+    }
+    return std::nullopt;
 }
 
 }  // namespace lexmoor::pack

@@ -2,8 +2,9 @@
 
 #include <optional>
 
+#include "board/layout/BlockedWords.h"
 #include "pack/core/Dice.h"
-#include "pack/words/WordFilter.h"
+#include "pack/core/Words.h"
 
 namespace lexmoor::pack {
 
@@ -20,8 +21,12 @@ struct GridOrder {
 };
 
 /// A grid of 4 to 12 a side, with no more rows than columns, as small as the answers allow, that spells no blocked
-/// word. Nothing when the order cannot be met.
-std::optional<LetterGrid> MakeLetterGrid(const GridOrder& order, const WordFilter& blocked, Dice& dice);
+/// word in any of the eight directions outside its answers: a filler that would is drawn again. Nothing when the order
+/// cannot be met.
+std::optional<LetterGrid> MakeLetterGrid(const GridOrder& order, const BlockedWords& blocked, Dice& dice);
+
+/// The first blocked word that the grid spells outside the answers, if any. An answer is where the game finds it.
+std::optional<Word> SpelledBlockedWord(const LetterGrid& grid, const Words& answers, const BlockedWords& blocked);
 
 /// On how many straight lines the word can be read. A palindrome's line counts once.
 int CountOccurrences(const LetterGrid& grid, const Word& word);

@@ -106,7 +106,7 @@ std::string Line(Type type, const std::string& title, const Riddles& riddles, co
 
 class PuzzleMaker {
 public:
-    PuzzleMaker(const PuzzleSources& sources, const WordFilter& blocked) : sources_(sources), blocked_(blocked) {}
+    PuzzleMaker(const PuzzleSources& sources, const BlockedWords& blocked) : sources_(sources), blocked_(blocked) {}
 
     /// A kind whose sources are used up passes its turn to the next.
     std::string Make(int level) {
@@ -178,7 +178,7 @@ private:
     }
 
     const PuzzleSources& sources_;
-    const WordFilter& blocked_;
+    const BlockedWords& blocked_;
     Dice dice_{"puzzle"};
     /// The three types that draw on themes share one history.
     std::map<Type, LevelHistory> history_;
@@ -188,7 +188,7 @@ private:
 
 }  // namespace
 
-std::vector<std::string> PuzzleLines(const PuzzleSources& sources, const WordFilter& blocked, int count) {
+std::vector<std::string> PuzzleLines(const PuzzleSources& sources, const BlockedWords& blocked, int count) {
     PuzzleMaker maker(sources, blocked);
     std::vector<std::string> lines;
     for (int level = 1; level <= count; ++level) lines.push_back(maker.Make(level));

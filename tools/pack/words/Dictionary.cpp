@@ -23,6 +23,9 @@ struct Packages {
     std::string_view hunspell;
     /// A speller whose stems and affixes give the forms that the list lacks, where the list is the dictionary.
     std::string_view forms;
+    /// A speller that only tells a stem from a form built of another stem, where `list` is the dictionary. Only where
+    /// its stems are the headwords: others build a headword from a homograph (Italian COSA of COSO, German DAS of DA).
+    std::string_view stems;
     /// How many affixes a form may take. Arabic stacks them into millions of rare forms; Hungarian's rules are too
     /// many to expand in a build, and its speller finds the forms that a wheel spells.
     int affixes = 2;
@@ -36,7 +39,7 @@ const std::map<std::string_view, Packages> kPackages = {
     {"nl", {"wdutch/usr/share/dict/dutch"}},
     {"da", {"wdanish/usr/share/dict/danish"}},
     {"pt", {"wbrazilian/usr/share/dict/brazilian"}},
-    {"pl", {"wpolish/usr/share/dict/polish"}},
+    {"pl", {.list = "wpolish/usr/share/dict/polish", .stems = "hunspell-pl/usr/share/hunspell/pl_PL"}},
     {"se", {"wswedish/usr/share/dict/swedish", true}},
     {"no", {"wnorwegian/usr/share/dict/bokmaal", true}},
     {"cs", {.hunspell = "hunspell-cs/usr/share/hunspell/cs_CZ"}},
@@ -129,6 +132,7 @@ private:
             dictionary_.speller = OpenHunspell(sources_ / packages.hunspell);
             AddHeadwords(sources_ / fmt::format("{}.dic", packages.hunspell));
         }
+        if (!packages.stems.empty()) dictionary_.stemmer = OpenHunspellStemmer(sources_ / packages.stems);
     }
 
     /// Takes the first field of each line, if the speller agrees: some stems exist only to take an ending.
@@ -242,6 +246,13 @@ bool Dictionary::Accepts(const Word& word) const {
 
 bool Dictionary::AcceptsAsName(const Word& word) const {
     return names.contains(word) || (speller && speller(ToUtf8(word[0] + ToLower(word.substr(1)))));
+}
+
+bool Dictionary::IsInflected(const Word& word) const {
+    if (!stemmer) return false;
+    const std::vector<std::string> stems = stemmer(ToUtf8(ToLower(word)));
+    return !stems.empty() &&
+           std::ranges::none_of(stems, [&](const std::string& stem) { return ToUpper(ToText(stem)) == word; });
 }
 
 Words ScowlList(const Path& sources, std::string_view kind, int size) {

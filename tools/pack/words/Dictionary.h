@@ -19,6 +19,8 @@ struct Dictionary {
         Words forms;
     };
     std::vector<StemForms> forms;
+    /// Set where a speller knows the headwords of a language whose package lists full forms.
+    Stemmer stemmer;
 
     static Dictionary Load(const toolkit::Path& sources, const WordRules& rules);
     /// Whether the language's forms come from a speller's stems and rules.
@@ -27,6 +29,9 @@ struct Dictionary {
     /// Whether it is an ordinary word, inflected or not.
     bool Accepts(const Word& word) const;
     bool AcceptsAsName(const Word& word) const;
+    /// Whether the stemmer builds the word from other stems only, as a case, a plural or a tense: Polish KARĘ from
+    /// KARA. A word that is a stem itself, or that the stemmer does not know, is not.
+    bool IsInflected(const Word& word) const;
 };
 
 /// The word written as the language's boards write it: with the ligature that the board has a tile for (CŒUR), and

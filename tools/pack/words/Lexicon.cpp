@@ -137,7 +137,8 @@ CommonWords Lexicon::WheelWords() const {
         // Out of its theme, a short word such as ARE (a measure of land) is one that few would name.
         const bool everyday = !ranked || this->everyday.contains(word) || plain.contains(word) ||
                               (word.size() > kShortestWord && ours.contains(word));
-        const bool headword = !dictionary.speller || dictionary.words.contains(word) || ours.contains(word);
+        const bool headword = ours.contains(word) ||
+                              (dictionary.speller ? dictionary.words.contains(word) : !dictionary.IsInflected(word));
         if (everyday && headword) chosen.emplace(word, rank);
     }
     return chosen;

@@ -25,7 +25,9 @@ struct Lexicon {
 
     /// The common words that a wheel may ask for. Where the language has a rank list, a word of three letters must be
     /// in it or in a plain theme. Where the dictionary lists stems and the speller builds their forms, only the stems
-    /// and the words of our themes: a player names ГОРОД, not an oblique case such as ГОРОДУ.
+    /// and the words of our themes: a player names ГОРОД, not an oblique case such as ГОРОДУ. Where the dictionary is a
+    /// list of forms, a form that a speller builds from another stem only (Polish KARĘ, of KARA) is left out the same
+    /// way.
     CommonWords WheelWords() const;
 
     /// A line for each theme that has words the dictionary lacks: mostly good words, but a slip of the pen shows here.

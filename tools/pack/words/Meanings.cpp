@@ -95,19 +95,35 @@ std::vector<Choice> Collect(const std::string& word, bool names, const WordNet& 
     return choices;
 }
 
-/// Puts the sense that the kin mean first, with its class; one that is near none of them moves nothing.
+/// Puts the sense that the kin mean first, with its class; one that is near none of them moves nothing. The kin speak
+/// in the class that most of them are in, where the word has senses. Among its senses there, closeness to the kin is
+/// weighed against how often the word is met in each: a company in business is a firm, not a visitor,
+/// though the visitor lies nearer to the rest, but a nut among fasteners is the one on a bolt.
 void PutMeantFirst(std::vector<Choice>& choices, const Nearness::Kin& kin, Nearness& nearness) {
-    double nearest = 0;
-    std::size_t bestChoice = 0, bestShown = 0;
-    for (std::size_t c = 0; c < choices.size(); ++c) {
-        for (std::size_t s = 0; s < choices[c].shown.size(); ++s) {
-            const auto& sense = choices[c].entry.senses[choices[c].shown[s]];
-            const double near = nearness.Of(choices[c].wordClass, sense, kin);
-            if (near > nearest) std::tie(nearest, bestChoice, bestShown) = std::tuple(near, c, s);
-        }
+    std::map<WordNet::WordClass, int> votes;
+    for (const Nearness::Neighbour& neighbour : kin) {
+        if (std::ranges::any_of(choices, [&](const Choice& choice) { return choice.wordClass == neighbour.wordClass; }))
+            ++votes[neighbour.wordClass];
     }
-    if (nearest == 0) return;
-    auto& shown = choices[bestChoice].shown;
+    if (votes.empty()) return;
+    const auto spoken = std::ranges::max_element(votes, {}, [](const auto& vote) { return vote.second; });
+    const auto chosen = std::ranges::find(choices, spoken->first, &Choice::wordClass);
+    const auto bestChoice = static_cast<std::size_t>(chosen - choices.begin());
+
+    // A sense near none of the kin still has a little weight, so that a sense met far more often can win.
+    constexpr double kFloor = 1e-3;
+    double best = 0;
+    bool near = false;
+    std::size_t bestShown = 0;
+    for (std::size_t s = 0; s < chosen->shown.size(); ++s) {
+        const auto& sense = chosen->entry.senses[chosen->shown[s]];
+        const double closeness = nearness.Of(chosen->wordClass, sense, kin) / spoken->second;
+        near = near || closeness > 0;
+        const double weight = (closeness + kFloor) * std::sqrt(sense.tagged + 1.0);
+        if (weight > best) std::tie(best, bestShown) = std::tuple(weight, s);
+    }
+    if (!near) return;
+    auto& shown = chosen->shown;
     std::rotate(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(bestShown),
                 shown.begin() + static_cast<std::ptrdiff_t>(bestShown) + 1);
     std::rotate(choices.begin(), choices.begin() + static_cast<std::ptrdiff_t>(bestChoice),

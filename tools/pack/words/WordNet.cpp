@@ -1,7 +1,10 @@
 #include "pack/words/WordNet.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 #include "pack/core/Words.h"
 
@@ -78,6 +81,21 @@ WordNet::WordNet(const toolkit::Path& folder) {
         IndexLines(files.indexText, files.index);
         IndexLines(files.exceptionText, files.exceptions);
     }
+    // A line of the counts is a sense key ("word%class:..."), the sense's number in its word's index line and a count.
+    const toolkit::Path counts = folder / "cntlist.rev";
+    if (!std::filesystem::exists(counts)) return;
+    const std::string countText = toolkit::ReadFile(counts);
+    for (const std::string_view line : Fields(countText, "\n")) {
+        const auto fields = Fields(line, " ");
+        const std::size_t percent = fields.size() == 3 ? fields[0].find('%') : line.npos;
+        if (percent == line.npos || percent + 1 >= fields[0].size()) continue;
+        // Satellite adjectives (5) are adjectives.
+        const char kind = fields[0][percent + 1];
+        const int wordClass = kind == '5' ? 2 : kind - '1';
+        if (wordClass < 0 || wordClass > 3) continue;
+        tagged_[fmt::format("{} {} {}", fields[0].substr(0, percent), wordClass, fields[1])] =
+            static_cast<int>(Number(fields[2]));
+    }
 }
 
 WordNet::Entry WordNet::Look(std::string_view word, WordClass wordClass) const {
@@ -90,7 +108,10 @@ WordNet::Entry WordNet::Look(std::string_view word, WordClass wordClass) const {
     const std::size_t firstSense = fields.size() - Number(fields.at(1));
     Entry entry{.attested = static_cast<int>(Number(fields.at(firstSense - 1)))};
     for (std::size_t at = firstSense; at < fields.size(); ++at) {
-        entry.senses.push_back(ReadSense(files.data, Number(fields[at])));
+        WordNet::Sense& sense = entry.senses.emplace_back(ReadSense(files.data, Number(fields[at])));
+        const auto count =
+            tagged_.find(fmt::format("{} {} {}", word, static_cast<int>(wordClass), at - firstSense + 1));
+        if (count != tagged_.end()) sense.tagged = count->second;
     }
     return entry;
 }

@@ -30,6 +30,8 @@ public:
         bool person;
         /// The senses of the same class that this one is a kind or an instance of.
         std::vector<std::size_t> broader;
+        /// How often the looked-up word was met in this sense in a sample of real texts; zero through `At`.
+        int tagged = 0;
     };
 
     struct Entry {
@@ -58,6 +60,8 @@ private:
     };
 
     std::array<Files, kWordClasses.size()> files_;
+    /// Times met, by "word class sense", the class as its index and the sense counted from 1.
+    std::unordered_map<std::string, int> tagged_;
 };
 
 }  // namespace lexmoor::pack

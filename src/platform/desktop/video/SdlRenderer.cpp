@@ -12,6 +12,12 @@ namespace {
 
 constexpr int kVerticesPerQuad = 4;
 constexpr int kQuadTriangles[] = {0, 1, 2, 0, 2, 3};
+/// The patch that tells whether the window keeps its pixels, at the screen's top left corner.
+constexpr int kPatchSide = 2;
+constexpr SDL_Rect kPatch{0, 0, kPatchSide, kPatchSide};
+/// The lowest bit of each colour: flipped, a shade no eye tells from the one it was.
+constexpr uint32_t kShade = 0x010101;
+constexpr uint32_t kColourBits = 0xffffff;
 
 template <class T>
 T* Require(T* made, const char* what) {
@@ -71,7 +77,7 @@ Vec2 SdlRenderer::OutputSize() const {
 void SdlRenderer::Present(const DrawList& frame) {
     const SDL_Rect viewport = Viewport();
     const std::optional<std::vector<Rect>> changed = ChangesIn(frame, viewport);
-    if (windowIsCurrent_ && changed && changed->empty()) return;
+    if (windowIsCurrent_ && changed && changed->empty() && !patchIsStale_) return;
     // The software driver draws on threads of its own while the game goes on, and keeps the memory of as many frames
     // as it ever had in hand at once: some tens of megabytes on a busy machine. So it is given one frame at a time.
     // Each is sent off as soon as it is made, which a window without a screen, whose swap does nothing, would not do,
@@ -81,10 +87,12 @@ void SdlRenderer::Present(const DrawList& frame) {
     if (kept) SDL_SetRenderTarget(renderer_.get(), kept);
     const std::vector<Rect>* within = backBufferIsCurrent_ && changed ? &*changed : nullptr;
     Draw(frame, kept ? SDL_Rect{0, 0, viewport.w, viewport.h} : viewport, within);
-    // Only the changed rectangles of it would do where the driver keeps the window's pixels after a swap, but none is
-    // known to: the whole copy costs the software driver about 10% of a core at 540x960, 50% at 1080x1920.
-    if (kept) ShowKeptFrame(viewport);
+    if (kept) ShowKeptFrame(viewport, windowIsCurrent_ ? within : nullptr);
     SDL_RenderPresent(renderer_.get());
+    if (kept && (windowKeeps_ == Keeping::Unknown || windowKeeps_ == Keeping::Marked)) {
+        const bool held = PatchHolds(viewport);
+        windowKeeps_ = !held ? Keeping::No : windowKeeps_ == Keeping::Unknown ? Keeping::Marked : Keeping::Yes;
+    }
     if (startDrawing_) startDrawing_();
     textures_.EndFrame();
     Drawn(frame, viewport);
@@ -139,6 +147,7 @@ SDL_Texture* SdlRenderer::KeptFrameFor(const SDL_Rect& viewport) {
     if (keepsBackBuffer_ || cannotKeepFrame_) return nullptr;
     if (keptFrame_ && viewport.w == keptViewport_.w && viewport.h == keptViewport_.h) return keptFrame_.get();
     backBufferIsCurrent_ = false;
+    windowKeeps_ = Keeping::Unknown;
     keptFrame_.reset(
         SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, viewport.w, viewport.h));
     if (!keptFrame_) {
@@ -151,13 +160,78 @@ SDL_Texture* SdlRenderer::KeptFrameFor(const SDL_Rect& viewport) {
     return keptFrame_.get();
 }
 
-void SdlRenderer::ShowKeptFrame(const SDL_Rect& viewport) {
+void SdlRenderer::Expose() {
+    windowIsCurrent_ = false;
+    windowKeeps_ = Keeping::Unknown;
+}
+
+void SdlRenderer::ShowKeptFrame(const SDL_Rect& viewport, const std::vector<Rect>* within) {
+    // The whole copy costs the software driver about 10% of a core at 540x960 and 50% at 1080x1920 at 30 frames a
+    // second; a few changed rectangles next to nothing.
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     SDL_RenderSetViewport(renderer_.get(), nullptr);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    if (windowKeeps_ == Keeping::Marked) {
+        // All but the patch.
+        CopyKept(viewport, {kPatchSide, 0, viewport.w - kPatchSide, kPatchSide});
+        CopyKept(viewport, {0, kPatchSide, viewport.w, viewport.h - kPatchSide});
+        patchIsStale_ = true;
+        return;
+    }
+    if (windowKeeps_ == Keeping::Yes && within) {
+        const Rect whole{{}, {viewport.w, viewport.h}};
+        for (const Rect& area : *within) CopyKept(viewport, Rounded(area.Intersection(whole)));
+        if (std::exchange(patchIsStale_, false)) CopyKept(viewport, kPatch);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer_.get());
     SDL_RenderCopy(renderer_.get(), keptFrame_.get(), nullptr, &viewport);
+    patchIsStale_ = false;
+    if (windowKeeps_ != Keeping::Unknown || viewport.w < kPatchSide || viewport.h < kPatchSide) return;
+    // The patch, a shade off what the frame has there.
+    uint32_t corner = 0;
+    SDL_SetRenderTarget(renderer_.get(), keptFrame_.get());
+    const SDL_Rect first{0, 0, 1, 1};
+    const bool read =
+        SDL_RenderReadPixels(renderer_.get(), &first, SDL_PIXELFORMAT_ARGB8888, &corner, sizeof corner) == 0;
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    if (!read) {
+        windowKeeps_ = Keeping::No;
+        return;
+    }
+    patchColour_ = (corner ^ kShade) & kColourBits;
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_.get(), patchColour_ >> 16, patchColour_ >> 8 & 0xff, patchColour_ & 0xff,
+                           SDL_ALPHA_OPAQUE);
+    const SDL_Rect patch{viewport.x, viewport.y, kPatchSide, kPatchSide};
+    SDL_RenderFillRect(renderer_.get(), &patch);
+    patchIsStale_ = true;
+}
+
+void SdlRenderer::CopyKept(const SDL_Rect& viewport, const SDL_Rect& area) {
+    if (SDL_RectEmpty(&area)) return;
+    const SDL_Rect onWindow{viewport.x + area.x, viewport.y + area.y, area.w, area.h};
+    SDL_RenderCopy(renderer_.get(), keptFrame_.get(), &area, &onWindow);
+}
+
+bool SdlRenderer::PatchHolds(const SDL_Rect& viewport) {
+    uint32_t pixels[kPatchSide * kPatchSide] = {};
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    const SDL_Rect patch{viewport.x, viewport.y, kPatchSide, kPatchSide};
+    if (SDL_RenderReadPixels(renderer_.get(), &patch, SDL_PIXELFORMAT_ARGB8888, pixels, kPatchSide * sizeof(uint32_t)))
+        return false;
+    return std::ranges::all_of(pixels, [this](uint32_t pixel) { return (pixel & kColourBits) == patchColour_; });
+}
+
+bool SdlRenderer::ReadWindow(std::vector<uint32_t>& pixels) {
+    const SDL_Rect viewport = Viewport();
+    pixels.resize(viewport.w * viewport.h);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    return SDL_RenderReadPixels(renderer_.get(), &viewport, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                viewport.w * sizeof(uint32_t)) == 0;
 }
 
 bool SdlRenderer::ReadFrame(std::vector<uint32_t>& pixels) {
