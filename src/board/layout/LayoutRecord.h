@@ -21,6 +21,25 @@ std::vector<Text> PlaceEach(const std::vector<Text>& words, const LayoutRecord& 
     return leftOut;
 }
 
+/// A board as one attempt left it: its cells, where its words went, and those that found no room.
+template <class Cells>
+struct LaidBoard {
+    Cells cells;
+    LayoutRecord placed;
+    std::vector<Text> leftOut;
+};
+
+/// Lays a board out again with `lay`, up to `tries` times while the best so far places fewer than `room` words, and
+/// keeps the one that places the most; the first board laid is the one to beat when `best` holds none.
+template <class Cells, class Lay>
+LaidBoard<Cells> MostPlaced(std::optional<LaidBoard<Cells>> best, int tries, std::size_t room, const Lay& lay) {
+    for (int attempt = 0; attempt < tries && (!best || best->placed.size() < room); ++attempt) {
+        LaidBoard<Cells> board = lay();
+        if (!best || board.placed.size() > best->placed.size()) best = std::move(board);
+    }
+    return std::move(*best);
+}
+
 /// Adds the filler "Empty_`number`" of a straight-line board.
 void AddFiller(LayoutRecord& record, int number, char16_t letter, Point cell);
 

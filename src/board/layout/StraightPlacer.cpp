@@ -45,11 +45,7 @@ void StraightPlacer::Place(const std::vector<Text>& words) {
     if (!leftOut.empty() && !blocked_.empty()) {
         // A place drawn again can crowd out a later word. When the words would all have found room otherwise, other
         // boards are tried for one on which they do.
-        struct Board {
-            std::vector<LayoutItem> cells;
-            LayoutRecord placed;
-            std::vector<Text> leftOut;
-        } best{cells_, placed_, leftOut};
+        std::optional<LaidBoard<std::vector<LayoutItem>>> first{{cells_, placed_, leftOut}};
         const Random after = random_;
         random_ = start;
         cells_ = empty;
@@ -59,12 +55,12 @@ void StraightPlacer::Place(const std::vector<Text>& words) {
         guarded_ = true;
         const size_t room = placed_.size();
         random_ = after;
-        for (int retry = 0; retry < kRetries && best.placed.size() < room; ++retry) {
+        LaidBoard best = MostPlaced(std::move(first), kRetries, room, [&] {
             cells_ = empty;
             placed_.clear();
             std::vector<Text> missed = PlaceAll(words);
-            if (placed_.size() > best.placed.size()) best = {cells_, placed_, std::move(missed)};
-        }
+            return LaidBoard<std::vector<LayoutItem>>{cells_, placed_, std::move(missed)};
+        });
         cells_ = std::move(best.cells);
         placed_ = std::move(best.placed);
         leftOut = std::move(best.leftOut);

@@ -42,20 +42,15 @@ void TwistPlacer::Place(const std::vector<Text>& words) {
     // when that crowds out a word, other boards are tried for one with as many.
     if (!blocked_.empty() && blocked_.SpelledOn(placed_, size_)) {
         const size_t room = placed_.size();
-        struct Board {
-            std::vector<Grid> cells;
-            LayoutRecord placed;
-            std::vector<Text> leftOut;
-        } best;
         random_ = start;
         guarded_ = true;
-        for (int attempt = 0; attempt <= kRetries && (attempt == 0 || best.placed.size() < room); ++attempt) {
+        LaidBoard best = MostPlaced<std::vector<Grid>>(std::nullopt, kRetries + 1, room, [&] {
             Layout = empty;
             LetterCount = pending;
             placed_.clear();
             std::vector<Text> missed = PlaceAll(words);
-            if (attempt == 0 || placed_.size() > best.placed.size()) best = {Layout, placed_, std::move(missed)};
-        }
+            return LaidBoard<std::vector<Grid>>{Layout, placed_, std::move(missed)};
+        });
         Layout = std::move(best.cells);
         placed_ = std::move(best.placed);
         leftOut = std::move(best.leftOut);
