@@ -31,7 +31,8 @@ Label& ScrolledText(Node& parent, Insets insets, ScrollView** scroll = nullptr) 
     return text;
 }
 
-void MeaningPage(Node& page) { ScrolledText(page, {30, 0, 30, 0}); }
+/// The page runs down behind the arrows' row, so its text ends above them and scrolls there.
+void MeaningPage(Node& page) { ScrolledText(page, {30, 0, 30, kOperateHeight - 10}); }
 
 void Dot(Node& dot) {
     dot.SetSize({30, 30});
