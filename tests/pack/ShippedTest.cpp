@@ -85,6 +85,11 @@ TEST(Shipped, AWordOpensOnTheSenseThatItsThemesMean) {
         {"company", "conduct business"},
         {"neighbor", "lives"},
         {"field", "piece of land"},
+        // An editor's choice, where the nearest sense is not the one meant; and plain words in a definition.
+        {"thyme", "seasoning"},
+        {"move", "a player's turn"},
+        {"japan", "constitutional monarchy"},
+        {"nails", "horny plate"},
 
     };
     for (const auto& [word, sense] : meant) {

@@ -182,6 +182,31 @@ TEST(Meanings, OpenOnTheSenseThatTheThemeMeansAndOnANameLast) {
     EXPECT_THAT(rhine[0].definitions, ElementsAre("a river", "a parapsychologist"));
 }
 
+TEST(Meanings, AnEditorsChosenSenseOpensFirstAndOneThatNoSenseReadsIsRefused) {
+    const TempFolder folder;
+    WriteWordNet(folder, {{"noun", {"06 n 01 clove 0 000 | a tree", "13 n 01 clove 0 000 | a dried flower bud"}},
+                          {"verb", {"29 v 01 clove 0 000 | split"}}});
+    const WordNet wordNet(folder.Path());
+    const auto first = [&](std::string_view senses) {
+        const auto meant = MeantSenses::Read(SourceFile("senses.txt", senses));
+        const auto document =
+            nlohmann::json::parse(MeaningsDocument({u"CLOVE"}, {}, wordNet, TestRules().blocked, meant));
+        const auto& classes = document.at("meaningItems").at(0).at("PartOfSpeechMeanings");
+        return classes.at(0).at("MeaningList").get<std::vector<std::string>>();
+    };
+    EXPECT_THAT(first(""), ElementsAre("a tree", "a dried flower bud"));
+    EXPECT_THAT(first("CLOVE: dried flower"), ElementsAre("a dried flower bud", "a tree"));
+    EXPECT_EQ(first("clove: split").front(), "split") << "a sense of another class brings its class first";
+    const auto none = nlohmann::json::parse(MeaningsDocument({u"CLOVE"}, {}, wordNet, TestRules().blocked,
+                                                             MeantSenses::Read(SourceFile("senses.txt", "CLOVE: -"))));
+    EXPECT_THAT(none.at("meaningItems"), testing::IsEmpty());
+
+    const auto refused = [&](std::string_view senses) { return FaultOf([&] { first(senses); }); };
+    EXPECT_THAT(refused("CLOVE: a spice"), testing::HasSubstr("senses.txt:1: no sense of CLOVE"));
+    EXPECT_THAT(refused("\nGARLIC: a bulb"), testing::HasSubstr("senses.txt:2: GARLIC is not a word of the game"));
+    EXPECT_THAT(refused("CLOVE: a tree\nCLOVE: split"), testing::HasSubstr("senses.txt:2: names the word again"));
+}
+
 TEST(Verses, LoseTheirMarkupNotesAndHeadings) {
     EXPECT_EQ(PlainVerse(R"(<title type="psalm">A song.</title> <l sID="1"/><w>Be</w> still;<note>or, calm</note>)"
                          R"(<l eID="1"/><l sID="2"/>rest. )"),

@@ -76,7 +76,7 @@ private:
                   {ChaptersProduct("en_India_B", language_), ChaptersProduct("en_India_C", language_)},
                   &Planner::MakeRegionalChapters),
             JobOf("masks", {MasksFile()}, {MasksProduct()}, &Planner::MakeMasks),
-            JobOf("meanings", WordInputs(), {MeaningsProduct()}, &Planner::MakeMeanings),
+            JobOf("meanings", WordInputs({"senses.txt"}), {MeaningsProduct()}, &Planner::MakeMeanings),
             JobOf("cross", LexiconInputs(), {Levels(Mode::Cross)}, &Planner::MakeCross),
             JobOf("puzzle", WordInputs({"associations.txt", "analogies.txt", "clues.txt", "bridges.txt"}),
                   {Levels(Mode::Puzzle)}, &Planner::MakePuzzle),
@@ -199,7 +199,8 @@ private:
         std::set<Word> words(lexicon.dictionary.words.begin(), lexicon.dictionary.words.end());
         for (const Theme& theme : lexicon.themes) words.insert(theme.words.begin(), theme.words.end());
         std::erase_if(words, [&](const Word& word) { return lexicon.rules.blocked.Holds(word); });
-        return {MeaningsDocument(words, lexicon.themes, WordNet(folders_.sources / kWordNet), lexicon.rules.blocked)};
+        return {MeaningsDocument(words, lexicon.themes, WordNet(folders_.sources / kWordNet), lexicon.rules.blocked,
+                                 MeantSenses::Read(SourceFile::ReadIfPresent(English("senses.txt"))))};
     }
 
     Made MakeBible() const {

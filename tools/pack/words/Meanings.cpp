@@ -1,10 +1,12 @@
 #include "pack/words/Meanings.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -43,9 +45,28 @@ constexpr std::string_view kInsultSigns[] = {
     "mental", "effeminate", " fat ",    "obese",        "elderly", " old ",   "deform",    "Black",
     "Negro",  "Jew",        "descent",  "ancestry",     " race",   "skin",    "primitive", "uncivilized"};
 
+/// Words of the block list that a definition uses in their plain sense: the horny plate of a nail, the blood that a
+/// mosquito sucks, cattle of either sex.
+constexpr std::u16string_view kPlainInDefinitions[] = {u"SEX", u"SEXES", u"SUCK", u"SUCKS", u"HORNY"};
+
+/// A sign counts where a word starts with it: "sexual" gives a sense away, "asexual" does not.
+bool Shows(std::string_view definition, std::string_view sign) {
+    for (auto at = definition.find(sign); at != sign.npos; at = definition.find(sign, at + 1)) {
+        if (at == 0 || !std::isalpha(static_cast<unsigned char>(definition[at - 1]))) return true;
+    }
+    return false;
+}
+
+bool HoldsBlockedWord(std::string_view definition, const WordFilter& blocked) {
+    return std::ranges::any_of(WordsOf(ToText(definition)), [&](const Word& written) {
+        const Word word = ToUpper(written);
+        return blocked.Holds(word) && std::ranges::find(kPlainInDefinitions, word) == std::end(kPlainInDefinitions);
+    });
+}
+
 bool IsOffensive(const WordNet::Sense& sense, bool mainSense, const WordFilter& blocked) {
-    const auto shows = [&](std::string_view sign) { return sense.definition.find(sign) != sign.npos; };
-    if (sense.coarse || std::ranges::any_of(kCoarseSigns, shows) || blocked.HoldsAnyOf(ToText(sense.definition))) {
+    const auto shows = [&](std::string_view sign) { return Shows(sense.definition, sign); };
+    if (sense.coarse || std::ranges::any_of(kCoarseSigns, shows) || HoldsBlockedWord(sense.definition, blocked)) {
         return true;
     }
     // A rude synonym betrays a side sense, but does not spoil what a word mainly means: a rooster is still a bird.
@@ -61,9 +82,11 @@ struct Choice {
     std::vector<std::size_t> shown;
 };
 
+std::string Capitalised(const std::string& word) { return static_cast<char>(std::toupper(word[0])) + word.substr(1); }
+
 Choice Choose(const std::string& word, WordNet::WordClass wordClass, bool names, const WordNet& wordNet,
               const WordFilter& blocked) {
-    const std::string written = names ? static_cast<char>(std::toupper(word[0])) + word.substr(1) : word;
+    const std::string written = names ? Capitalised(word) : word;
     Choice choice{wordClass, wordNet.Look(word, wordClass)};
     const auto& senses = choice.entry.senses;
     for (std::size_t index = 0; index < senses.size(); ++index) {
@@ -130,6 +153,50 @@ void PutMeantFirst(std::vector<Choice>& choices, const Nearness::Kin& kin, Nearn
                 choices.begin() + static_cast<std::ptrdiff_t>(bestChoice) + 1);
 }
 
+/// The sense of the word or of a base form of it, a name's too, whose definition holds `meant`: what an editor has read
+/// and chosen is shown, though a heuristic would hide it, unless the dictionary marks it coarse. It comes first, and
+/// the other senses of its entry follow, with the word's names last.
+std::optional<Choice> FindMeant(const std::string& word, std::string_view meant, const WordNet& wordNet) {
+    for (const WordNet::WordClass wordClass : WordNet::kWordClasses) {
+        std::vector<std::string> forms = {word};
+        std::ranges::copy(wordNet.BaseForms(word, wordClass), std::back_inserter(forms));
+        for (const std::string& form : forms) {
+            Choice choice{wordClass, wordNet.Look(form, wordClass)};
+            const auto& senses = choice.entry.senses;
+            std::optional<std::size_t> found;
+            for (std::size_t index = 0; index < senses.size(); ++index) {
+                const WordNet::Sense& sense = senses[index];
+                const auto written = std::ranges::any_of(sense.synonyms, [&](std::string_view synonym) {
+                    return synonym == form || synonym == Capitalised(form) || synonym == ToUtf8(ToUpper(ToText(form)));
+                });
+                if (!written || sense.definition.empty() || sense.coarse) continue;
+                if (!found && sense.definition.find(meant) != meant.npos) found = index;
+                choice.shown.push_back(index);
+            }
+            if (!found) continue;
+            std::ranges::stable_partition(choice.shown, [&](std::size_t index) { return !senses[index].person; });
+            std::erase(choice.shown, *found);
+            choice.shown.insert(choice.shown.begin(), *found);
+            return choice;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Puts the first shown sense whose definition holds `meant` first, with its class; false if there is none.
+bool PutFirst(std::vector<Choice>& choices, std::string_view meant) {
+    for (auto choice = choices.begin(); choice != choices.end(); ++choice) {
+        auto& shown = choice->shown;
+        const auto sense = std::ranges::find_if(
+            shown, [&](std::size_t index) { return choice->entry.senses[index].definition.find(meant) != meant.npos; });
+        if (sense == shown.end()) continue;
+        std::rotate(shown.begin(), sense, sense + 1);
+        std::rotate(choices.begin(), choice, choice + 1);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Nearness::Nearness(const WordNet& wordNet) : wordNet_(wordNet) {}
@@ -177,11 +244,17 @@ double Nearness::Of(WordNet::WordClass wordClass, const WordNet::Sense& sense, c
 }
 
 std::vector<Meaning> MeaningsOf(const std::string& word, const WordNet& wordNet, const WordFilter& blocked,
-                                Nearness* nearness, const Nearness::Kin& kin) {
+                                Nearness* nearness, const Nearness::Kin& kin, std::string_view meant) {
     // People and places count only for a word that is nothing else: "paris" is a city, but "frost" is not a poet.
     std::vector<Choice> choices = Collect(word, false, wordNet, blocked);
     if (choices.empty()) choices = Collect(word, true, wordNet, blocked);
     if (nearness && !kin.empty()) PutMeantFirst(choices, kin, *nearness);
+    if (!meant.empty() && !PutFirst(choices, meant)) {
+        std::optional<Choice> found = FindMeant(word, meant, wordNet);
+        if (!found) return {};
+        std::erase_if(choices, [&](const Choice& choice) { return choice.wordClass == found->wordClass; });
+        choices.insert(choices.begin(), std::move(*found));
+    }
 
     std::vector<Meaning> meanings;
     for (const Choice& choice : choices) {
@@ -193,8 +266,23 @@ std::vector<Meaning> MeaningsOf(const std::string& word, const WordNet& wordNet,
     return meanings;
 }
 
+MeantSenses MeantSenses::Read(SourceFile file) {
+    MeantSenses meant;
+    for (const SourceFile::Line& line : file.Lines()) {
+        const auto halves = file.Cut(line, ':');
+        if (!halves) continue;
+        if (halves->rest.empty()) file.Refuse(line, "names no words of the sense meant");
+        const Word word = ToUpper(ToText(halves->head));
+        if (!meant.senses.emplace(word, Sense{std::string(halves->rest), line.number}).second)
+            file.Refuse(line, "names the word again");
+    }
+    file.Finish();
+    meant.name = file.Name();
+    return meant;
+}
+
 std::string MeaningsDocument(const std::set<Word>& words, const std::vector<Theme>& themes, const WordNet& wordNet,
-                             const WordFilter& blocked) {
+                             const WordFilter& blocked, const MeantSenses& meant) {
     // A theme speaks in the class that most of its words are used in most, and each word means what the others do.
     Nearness nearness(wordNet);
     std::map<Word, Nearness::Kin> kin;
@@ -220,17 +308,31 @@ std::string MeaningsDocument(const std::set<Word>& words, const std::vector<Them
             }
         }
     }
+    std::vector<std::string> faults;
+    for (const auto& [word, sense] : meant.senses) {
+        if (!words.contains(word))
+            faults.push_back(fmt::format("{}:{}: {} is not a word of the game", meant.name, sense.line, ToUtf8(word)));
+    }
     auto items = nlohmann::json::array();
     for (const Word& word : words) {
         const std::string key = ToUtf8(ToLower(word));
         const auto others = kin.find(word);
+        const auto told = meant.senses.find(word);
+        const std::string_view fragment = told == meant.senses.end() ? std::string_view() : told->second.words;
+        if (fragment == MeantSenses::kNone) continue;
         auto classes = nlohmann::json::array();
-        for (const Meaning& meaning :
-             MeaningsOf(key, wordNet, blocked, &nearness, others == kin.end() ? Nearness::Kin{} : others->second)) {
+        const auto meanings = MeaningsOf(key, wordNet, blocked, &nearness,
+                                         others == kin.end() ? Nearness::Kin{} : others->second, fragment);
+        if (meanings.empty() && !fragment.empty()) {
+            faults.push_back(fmt::format("{}:{}: no sense of {} that may be shown reads \"{}\"", meant.name,
+                                         told->second.line, ToUtf8(word), fragment));
+        }
+        for (const Meaning& meaning : meanings) {
             classes.push_back({{"PartOfSpeech", meaning.partOfSpeech}, {"MeaningList", meaning.definitions}});
         }
         if (!classes.empty()) items.push_back({{"Word", key}, {"PartOfSpeechMeanings", std::move(classes)}});
     }
+    if (!faults.empty()) throw ContentError(JoinLines(faults));
     return nlohmann::json{{"meaningItems", std::move(items)}}.dump();
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 
+#include "pack/core/SourceFile.h"
 #include "pack/words/Themes.h"
 #include "pack/words/WordFilter.h"
 #include "pack/words/WordNet.h"
@@ -47,15 +48,35 @@ private:
     std::map<std::pair<WordNet::WordClass, std::string>, std::optional<std::size_t>> mainSenses_;
 };
 
+/// The senses that an editor has chosen to open a word on, where the dictionary's nearest is not the one a level means.
+/// A line of the file reads "WORD: words of the definition meant", or "WORD: -" where the dictionary has no sense that
+/// the levels mean and what it has would mislead: such a word shows no meanings.
+struct MeantSenses {
+    static constexpr std::string_view kNone = "-";
+
+    struct Sense {
+        std::string words;
+        int line;
+    };
+    /// Refuses a line without words after its colon, and a word named twice.
+    static MeantSenses Read(SourceFile file);
+
+    std::string name;
+    std::map<Word, Sense> senses;
+};
+
 /// Up to two inoffensive senses for each class of the lower-case word, its most used class first. An inflected form
 /// gets the senses of its base form. A name comes after the word's other senses. Given the other words of its themes,
-/// the sense that they mean comes first, with its class.
+/// the sense that they mean comes first, with its class; given `meant`, the first sense whose definition holds it, and
+/// nothing at all if no sense does.
 std::vector<Meaning> MeaningsOf(const std::string& word, const WordNet& wordNet, const WordFilter& blocked,
-                                Nearness* nearness = nullptr, const Nearness::Kin& kin = {});
+                                Nearness* nearness = nullptr, const Nearness::Kin& kin = {},
+                                std::string_view meant = {});
 
 /// The game's meanings document, for those of the upper-case `words` that have any, each first in the sense that its
-/// themes mean.
+/// themes mean or, first of all, that `meant` names. Throws a ContentError for a meant sense that no word of `words`
+/// has.
 std::string MeaningsDocument(const std::set<Word>& words, const std::vector<Theme>& themes, const WordNet& wordNet,
-                             const WordFilter& blocked);
+                             const WordFilter& blocked, const MeantSenses& meant = {});
 
 }  // namespace lexmoor::pack
