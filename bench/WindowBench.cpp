@@ -65,6 +65,11 @@ Vec2 ScreenOf(const benchmark::State& state) {
 
 WindowKind KindOf(const benchmark::State& state) { return static_cast<WindowKind>(state.range(1)); }
 
+/// The name of the benchmark `function` with the arguments of this run of it, as a filter finds it.
+std::string Instance(const char* function, const benchmark::State& state) {
+    return Format("{0}/width:{1}/x11:{2}", function, state.range(0), state.range(1));
+}
+
 /// Starts, for the first run that needs it, an X server large enough for the widest screen, that lasts as long as the
 /// bench. The sound of each run is what it was before it.
 void StartBenchDisplay() {
@@ -130,8 +135,8 @@ constexpr const char* kChildVariable = "LEXMOOR_BENCH_CHILD";
 
 /// Runs `work` in a new start of this program, which has loaded nothing and whose memory holds nothing of the other
 /// benchmarks, and hands back its figures. That run goes through the same benchmark, skipping the calls of this before
-/// its own. Throws when it fails.
-/// `benchmark` is the name of the one that calls this.
+/// its own, and no other: so a filter that picks one run of a benchmark measures that run. Throws when it fails.
+/// `benchmark` is the name of the one that calls this, with its arguments (`Instance`) if it has any.
 Figures InChild(const std::string& benchmark, const std::function<Figures()>& work,
                 WindowKind kind = WindowKind::Screenless) {
     static std::string benchmarkName;
@@ -263,7 +268,8 @@ void FirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<double> bareWall, bareCpu, gameWall, gameCpu;
         for (int run = 0; run < kRepeats; ++run) {
-            const Figures bare = InChild(__func__, bareWindow, kind), ours = InChild(__func__, game, kind);
+            const Figures bare = InChild(Instance(__func__, state), bareWindow, kind),
+                          ours = InChild(Instance(__func__, state), game, kind);
             bareWall.push_back(bare.a);
             bareCpu.push_back(bare.b);
             gameWall.push_back(ours.a);
@@ -357,14 +363,14 @@ void MemoryOnTheLargestBoard(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<double> windows, games;
         for (int run = 0; run < kRepeats; ++run) {
-            windows.push_back(InChild(__func__, bareWindow, kind).a);
-            games.push_back(InChild(__func__, game, kind).a);
+            windows.push_back(InChild(Instance(__func__, state), bareWindow, kind).a);
+            games.push_back(InChild(Instance(__func__, state), game, kind).a);
         }
         Report(state, "window_MB", Median(windows));
         Report(state, "game_MB", Median(games));
         Report(state, "more_MB", Median(games) - Median(windows));
         Report(state, "most_more_MB", std::ranges::max(games) - Median(windows));
-        Report(state, "window_drawing_a_picture_MB", InChild(__func__, windowDrawing, kind).a);
+        Report(state, "window_drawing_a_picture_MB", InChild(Instance(__func__, state), windowDrawing, kind).a);
     }
 }
 BENCHMARK(MemoryOnTheLargestBoard)->Apply(InBothWindows)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -391,7 +397,7 @@ void StillAndMinimised(benchmark::State& state) {
         return Figures{still, (ProcessorSeconds() - spent) / Since(start), static_cast<double>(drawn)};
     };
     for (auto _ : state) {
-        const Figures figures = InChild(__func__, run, KindOf(state));
+        const Figures figures = InChild(Instance(__func__, state), run, KindOf(state));
         Report(state, "still_percent", figures.a * 100);
         Report(state, "still_frames_drawn", figures.c);
         Report(state, "minimised_percent", figures.b * 100);
@@ -433,7 +439,7 @@ void MeasureMotion(benchmark::State& state, const char* benchmark, const std::fu
         const Figures first = ShareOfACore(game, kAmbientSeconds), later = ShareOfACore(game, kAmbientSeconds);
         return Figures{first.a, first.b, later.a, later.b};
     };
-    for (auto _ : state) ReportMotion(state, InChild(benchmark, run, KindOf(state)));
+    for (auto _ : state) ReportMotion(state, InChild(Instance(benchmark, state), run, KindOf(state)));
 }
 
 /// Home, with its waterfall, clouds and birds, once the day's gift is taken.
@@ -480,7 +486,7 @@ void BareWindowAtRest(benchmark::State& state) {
         }
         return Figures{(ProcessorSeconds() - spent) / Since(start)};
     };
-    for (auto _ : state) Report(state, "percent", InChild(__func__, run, KindOf(state)).a * 100);
+    for (auto _ : state) Report(state, "percent", InChild(Instance(__func__, state), run, KindOf(state)).a * 100);
 }
 BENCHMARK(BareWindowAtRest)->Apply(InBothWindows)->Iterations(1)->Unit(benchmark::kMillisecond);
 

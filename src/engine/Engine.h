@@ -47,6 +47,8 @@ public:
     bool NeedsDrawing() const { return needsDrawing_ || ambientChanged_; }
     /// Notes that the picture has changed. Nodes and the engine's components do so themselves.
     void Redraw() { (ambientDepth_ > 0 ? ambientChanged_ : needsDrawing_) = true; }
+    /// Whether what changes now is ambient motion.
+    bool InAmbientMotion() const { return ambientDepth_ > 0; }
     /// Notes a change of ambient motion only (`Node::SetAmbient`).
     void RedrawAmbient() { ambientChanged_ = true; }
     /// Whether all that changed since the last drawing is ambient motion, which may wait a frame.

@@ -215,6 +215,7 @@ void Node::InvalidateLayout() {
 
 void Node::Redraw() const {
     if (!activeInTree_) return;
+    drifts_ = IsAmbient() || engine().InAmbientMotion();
     if (IsAmbient()) return engine().RedrawAmbient();
     engine().Redraw();
 }

@@ -172,6 +172,8 @@ public:
         return *this;
     }
     bool IsAmbient() const { return ambient_ || (parent_ && parent_->IsAmbient()); }
+    /// Whether the last change of this node that showed was ambient motion.
+    bool Drifts() const { return drifts_; }
 
 private:
     friend class Engine;
@@ -218,6 +220,7 @@ private:
     bool held_ = false;  ///< Kept from being active while it is built or destroyed.
     bool hidden_ = false;
     bool ambient_ = false;
+    mutable bool drifts_ = false;
     unsigned layoutRevision_ = 1;
 };
 

@@ -26,6 +26,7 @@ void SceneWalk::Visit(Node& node, const Rect& parentRect, PaintState state, std:
     if (!node.activeInTree_ || node.hidden_ || node.scale_.x == 0 || node.scale_.y == 0) return;
 
     state.toWorld = state.toWorld * node.ToParent(parentRect);
+    state.drifts = state.drifts || node.Drifts();
     for (const auto& component : node.components_) {
         if (component->IsRunning()) component->Affect(state);
     }

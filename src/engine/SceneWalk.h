@@ -17,6 +17,8 @@ struct PaintState {
     bool isMasked = false;
     bool canvasTakesTouches = true;
     bool groupTakesTouches = true;
+    /// The node or one above it drifts (`Node::Drifts`).
+    bool drifts = false;
 };
 
 struct ShownNode {

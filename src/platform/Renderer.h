@@ -21,6 +21,8 @@ struct DrawBatch {
     Rect clip;                ///< In pixels.
     int firstVertex = 0;
     int vertexCount = 0;
+    /// Its quads are in ambient motion: one that moves by a fraction of a pixel may be drawn where it was a moment ago.
+    bool drifts = false;
 };
 
 /// One frame, back to front. Every four vertices are a quad, in order round its edge.

@@ -23,6 +23,18 @@ private:
 const PictureRef kRed = std::make_shared<Square>(0x80800000), kBlue = std::make_shared<Square>(0x80000080),
                  kGround = std::make_shared<Square>(0xff306030);
 
+/// Opaque, but for a clear pane in its middle.
+class Window : public Picture {
+public:
+    Vec2 Size() const override { return {8, 8}; }
+    Bitmap Rasterize(float) const override {
+        Bitmap bitmap{8, 8, std::vector<uint32_t>(64, 0xff603030)};
+        for (const int pixel : {27, 28, 35, 36}) bitmap.pixels[pixel] = 0;
+        return bitmap;
+    }
+};
+const PictureRef kWindow = std::make_shared<Window>();
+
 /// Quads back to front, each in a batch of its own, none clipped.
 DrawList Frame(const std::vector<std::pair<PictureRef, Rect>>& quads) {
     DrawList frame;
@@ -70,6 +82,41 @@ TEST(FrameDamageTest, AllMayChangeWhenQuadsSwapOrNearlyAllOfTheScreenChanges) {
     EXPECT_TRUE(Covers(*repainted, kLeft));
 }
 
+TEST(FrameDamageTest, AmbientMotionOfLessThanTheStepStaysWhereItWasDrawn) {
+    const Rect nudged{{10.3f, 9.8f}, {40.3f, 39.8f}};
+    const auto drifting = [](DrawList frame) {
+        frame.batches[1].drifts = true;
+        return frame;
+    };
+    const DrawList before = drifting(Frame({{kGround, kWhole}, {kRed, kLeft}}));
+    DrawList after = drifting(Frame({{kGround, kWhole}, {kRed, nudged}}));
+    EXPECT_THAT(ChangedPixels(before, after, kOutput, 0.5f), testing::Optional(testing::IsEmpty()));
+    EXPECT_EQ(after.vertices[4].position, kLeft.min) << "drawn, and so kept, where it was";
+
+    for (DrawList moved :
+         {drifting(Frame({{kGround, kWhole}, {kRed, kMovedLeft}})),
+          drifting(Frame({{kGround, kWhole}, {kBlue, nudged}})), Frame({{kGround, kWhole}, {kRed, nudged}})}) {
+        const auto changed = ChangedPixels(before, moved, kOutput, 0.5f);
+        ASSERT_TRUE(changed);
+        EXPECT_TRUE(Covers(*changed, kLeft)) << "further, of another look, or not ambient";
+        EXPECT_NE(moved.vertices[4].position, kLeft.min);
+    }
+}
+
+TEST(FrameDamageTest, WhatChangesBehindAQuadThatStaysAndHidesItChangesNothing) {
+    const Rect block{{0, 0}, {100, 100}};
+    const QuadHides groundHides = [](const DrawBatch& batch, const Vertex*, const Rect&) {
+        return batch.picture == kGround;
+    };
+    DrawList after = Frame({{kRed, kMovedLeft}, {kGround, block}});
+    EXPECT_THAT(ChangedPixels(Frame({{kRed, kLeft}, {kGround, block}}), after, kOutput, 0, groundHides),
+                testing::Optional(testing::IsEmpty()));
+    DrawList inFront = Frame({{kGround, block}, {kRed, kMovedLeft}});
+    const auto changed = ChangedPixels(Frame({{kGround, block}, {kRed, kLeft}}), inFront, kOutput, 0, groundHides);
+    ASSERT_TRUE(changed);
+    EXPECT_TRUE(Covers(*changed, kLeft) && Covers(*changed, kMovedLeft));
+}
+
 /// A window after these frames: one without a screen, which keeps its pixels between frames, or a real X11 window,
 /// which need not, and draws into a texture that keeps them.
 struct Shown {
@@ -112,6 +159,19 @@ TEST(FrameDamageTest, AFrameDrawnOverTheLastIsTheFrameDrawnWhole) {
         EXPECT_TRUE(shown.keeps);
         EXPECT_EQ(shown.held, whole);
     }
+}
+
+// What moves behind an opaque quad is not drawn again, and what shows through a clear pane in one is.
+TEST(FrameDamageTest, AFrameDrawnOverTheLastBehindOpaqueQuadsIsTheFrameDrawnWhole) {
+    const Rect pane{{0, 0}, {80, 80}};
+    for (const PictureRef& front : {kGround, kWindow}) {
+        const DrawList before = Frame({{kGround, kWhole}, {kRed, {{30, 30}, {50, 50}}}, {front, pane}});
+        const DrawList after = Frame({{kGround, kWhole}, {kRed, {{32, 31}, {52, 51}}}, {front, pane}});
+        EXPECT_EQ(Shown({before, after}, "offscreen").given, Shown({after}, "offscreen").given);
+    }
+    EXPECT_NE(Shown({Frame({{kGround, kWhole}, {kRed, {{30, 30}, {50, 50}}}, {kWindow, pane}})}, "offscreen").given,
+              Shown({Frame({{kGround, kWhole}, {kRed, {{32, 31}, {52, 51}}}, {kWindow, pane}})}, "offscreen").given)
+        << "the pane shows the move";
 }
 
 }  // namespace

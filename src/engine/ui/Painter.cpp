@@ -31,6 +31,7 @@ void Painter::Begin(const ShownNode& shown) {
     clip_ = Rect::Between(worldToPixels_.Point(shown.state.clip.min), worldToPixels_.Point(shown.state.clip.max));
     if (shown.state.clip.IsEmpty()) clip_ = {};
     alpha_ = shown.state.alpha;
+    drifts_ = shown.state.drifts;
     nodeScale_ = std::sqrt(std::abs(toPixels_.Determinant())) / canvasDensity_;
 }
 
@@ -44,11 +45,12 @@ float Painter::Density(float magnification) const {
 DrawBatch& Painter::BatchFor(const Brush& brush) {
     if (!list_.batches.empty()) {
         DrawBatch& last = list_.batches.back();
-        if (last.picture == brush.picture && last.pixelsPerUnit == brush.pixelsPerUnit && last.clip == clip_)
+        if (last.picture == brush.picture && last.pixelsPerUnit == brush.pixelsPerUnit && last.clip == clip_ &&
+            last.drifts == drifts_)
             return last;
     }
     return list_.batches.emplace_back(brush.picture, brush.pixelsPerUnit, clip_,
-                                      static_cast<int>(list_.vertices.size()));
+                                      static_cast<int>(list_.vertices.size()), 0, drifts_);
 }
 
 void Painter::Quad(const Brush& brush, const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& parts) {

@@ -54,6 +54,7 @@ private:
     Rect clip_;
     float alpha_ = 1;
     float nodeScale_ = 1;
+    bool drifts_ = false;
 };
 
 }  // namespace lexmoor

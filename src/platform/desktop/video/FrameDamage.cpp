@@ -1,5 +1,6 @@
 #include "platform/desktop/video/FrameDamage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -31,6 +32,7 @@ struct Quad {
     const Vertex* corners;
     Rect pixels;  ///< What it can touch; empty when it draws nothing.
     size_t hash;
+    int firstVertex;
 
     bool operator==(const Quad& other) const {
         return batch->picture == other.batch->picture && batch->pixelsPerUnit == other.batch->pixelsPerUnit &&
@@ -39,16 +41,46 @@ struct Quad {
     }
 };
 
+size_t HashOfBytes(const void* bytes, size_t size) {
+    return std::hash<std::string_view>()({static_cast<const char*>(bytes), size});
+}
+
+void Mix(size_t& seed, size_t part) { seed ^= part + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2); }
+
 size_t HashOf(const DrawBatch& batch, const Vertex* corners) {
-    const auto hash = [](const void* bytes, size_t size) {
-        return std::hash<std::string_view>()({static_cast<const char*>(bytes), size});
-    };
-    size_t seed = hash(corners, kVerticesPerQuad * sizeof(Vertex));
-    for (const size_t part : {std::hash<const void*>()(batch.picture.get()), hash(&batch.clip, sizeof batch.clip),
-                              std::hash<float>()(batch.pixelsPerUnit)}) {
-        seed ^= part + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2);
+    size_t seed = HashOfBytes(corners, kVerticesPerQuad * sizeof(Vertex));
+    for (const size_t part : {std::hash<const void*>()(batch.picture.get()),
+                              HashOfBytes(&batch.clip, sizeof batch.clip), std::hash<float>()(batch.pixelsPerUnit)}) {
+        Mix(seed, part);
     }
     return seed;
+}
+
+/// Of all but where the quad lies.
+size_t LookOf(const DrawBatch& batch, const Vertex* corners) {
+    size_t seed = std::hash<const void*>()(batch.picture.get());
+    Mix(seed, HashOfBytes(&batch.clip, sizeof batch.clip));
+    for (int corner = 0; corner < kVerticesPerQuad; ++corner) {
+        Mix(seed, HashOfBytes(&corners[corner].uv, sizeof corners[corner].uv));
+        Mix(seed, HashOfBytes(&corners[corner].r, 4));
+    }
+    return seed;
+}
+
+/// Whether `moved` is `was`, but for corners that lie at most `pixels` away.
+bool DriftedFrom(const DrawBatch& movedBatch, const Vertex* moved, const DrawBatch& wasBatch, const Vertex* was,
+                 float pixels) {
+    if (movedBatch.picture != wasBatch.picture || movedBatch.pixelsPerUnit != wasBatch.pixelsPerUnit ||
+        movedBatch.clip != wasBatch.clip) {
+        return false;
+    }
+    for (int corner = 0; corner < kVerticesPerQuad; ++corner) {
+        const Vertex &now = moved[corner], &then = was[corner];
+        if (now.uv != then.uv || std::memcmp(&now.r, &then.r, 4) != 0) return false;
+        const Vec2 step = now.position - then.position;
+        if (std::abs(step.x) > pixels || std::abs(step.y) > pixels) return false;
+    }
+    return true;
 }
 
 /// The quads that draw something, back to front.
@@ -64,7 +96,7 @@ std::vector<Quad> QuadsOf(const DrawList& frame, const Rect& output) {
             for (int corner = 2; corner < kVerticesPerQuad; ++corner)
                 bounds = bounds.Including(corners[corner].position);
             const Rect pixels = RoundedOut(bounds.Grown(kEdgePixels)).Intersection(clip);
-            if (!pixels.IsEmpty()) quads.push_back({&batch, corners, pixels, HashOf(batch, corners)});
+            if (!pixels.IsEmpty()) quads.push_back({&batch, corners, pixels, HashOf(batch, corners), first});
         }
     }
     return quads;
@@ -102,18 +134,26 @@ void Cover(std::vector<Rect>& cover, Rect added) {
 
 }  // namespace
 
-std::optional<std::vector<Rect>> ChangedPixels(const DrawList& before, const DrawList& after, Vec2 outputSize) {
+std::optional<std::vector<Rect>> ChangedPixels(const DrawList& before, DrawList& after, Vec2 outputSize,
+                                               float driftPixels, const QuadHides& hides) {
     const Rect output{{0, 0}, outputSize};
     const std::vector<Quad> old = QuadsOf(before, output), now = QuadsOf(after, output);
 
-    std::unordered_map<size_t, std::vector<size_t>> oldByHash;
-    for (size_t each = 0; each < old.size(); ++each) oldByHash[old[each].hash].push_back(each);
+    std::unordered_map<size_t, std::vector<size_t>> oldByHash, driftingByLook;
+    for (size_t each = 0; each < old.size(); ++each) {
+        oldByHash[old[each].hash].push_back(each);
+        if (driftPixels > 0 && old[each].batch->drifts)
+            driftingByLook[LookOf(*old[each].batch, old[each].corners)].push_back(each);
+    }
     std::vector<bool> kept(old.size());
-    std::vector<Rect> changed;
+    // Of the frame after: where each quad was in the one before, if it stayed; and those that did not.
+    std::vector<std::optional<size_t>> stayed(now.size());
+    std::vector<size_t> arrived;
     // The quads of both frames must keep their order, or where two of them overlap the one in front would change.
     size_t lastKept = 0;
     bool anyKept = false;
-    for (const Quad& quad : now) {
+    for (size_t index = 0; index < now.size(); ++index) {
+        const Quad& quad = now[index];
         std::optional<size_t> match;
         if (const auto same = oldByHash.find(quad.hash); same != oldByHash.end()) {
             for (const size_t candidate : same->second) {
@@ -123,17 +163,55 @@ std::optional<std::vector<Rect>> ChangedPixels(const DrawList& before, const Dra
                 }
             }
         }
+        if (!match && quad.batch->drifts && driftPixels > 0) {
+            if (const auto alike = driftingByLook.find(LookOf(*quad.batch, quad.corners));
+                alike != driftingByLook.end()) {
+                for (const size_t candidate : alike->second) {
+                    const Quad& was = old[candidate];
+                    if (kept[candidate] ||
+                        !DriftedFrom(*quad.batch, quad.corners, *was.batch, was.corners, driftPixels))
+                        continue;
+                    for (int corner = 0; corner < kVerticesPerQuad; ++corner)
+                        after.vertices[quad.firstVertex + corner].position = was.corners[corner].position;
+                    match = candidate;
+                    break;
+                }
+            }
+        }
         if (!match) {
-            Cover(changed, quad.pixels);
+            arrived.push_back(index);
             continue;
         }
         if (anyKept && *match < lastKept) return std::nullopt;
         kept[*match] = true;
+        stayed[index] = match;
         lastKept = *match;
         anyKept = true;
     }
+
+    // The quads that stayed and are large enough to hide another, in order, by their place in each frame.
+    constexpr float kLeastHidingSide = 16;
+    std::vector<std::pair<size_t, size_t>> screens;
+    if (hides) {
+        for (size_t index = 0; index < now.size(); ++index) {
+            const Rect& pixels = now[index].pixels;
+            if (stayed[index] && pixels.Width() >= kLeastHidingSide && pixels.Height() >= kLeastHidingSide)
+                screens.emplace_back(index, *stayed[index]);
+        }
+    }
+    const auto hidden = [&](const Quad& quad, size_t place, bool inAfter) {
+        return std::ranges::any_of(screens, [&](const std::pair<size_t, size_t>& screen) {
+            const Quad& front = now[screen.first];
+            return (inAfter ? screen.first : screen.second) > place && front.pixels.Contains(quad.pixels) &&
+                   hides(*front.batch, front.corners, quad.pixels);
+        });
+    };
+    std::vector<Rect> changed;
+    for (const size_t index : arrived) {
+        if (!hidden(now[index], index, true)) Cover(changed, now[index].pixels);
+    }
     for (size_t each = 0; each < old.size(); ++each) {
-        if (!kept[each]) Cover(changed, old[each].pixels);
+        if (!kept[each] && !hidden(old[each], each, false)) Cover(changed, old[each].pixels);
     }
 
     float changedArea = 0;

@@ -18,6 +18,10 @@ constexpr SDL_Rect kPatch{0, 0, kPatchSide, kPatchSide};
 /// The lowest bit of each colour: flipped, a shade no eye tells from the one it was.
 constexpr uint32_t kShade = 0x010101;
 constexpr uint32_t kColourBits = 0xffffff;
+/// Ambient motion is drawn in steps of this share of the screen's height, which no eye tells from a smooth glide: half
+/// a pixel of a phone's 960, a pixel of a tablet's 1920. A tile that bobs a few pixels a second is drawn a few times a
+/// second, not at every frame.
+constexpr float kDriftShare = 1.f / 1920;
 
 template <class T>
 T* Require(T* made, const char* what) {
@@ -54,6 +58,40 @@ bool Meets(const DrawList& frame, const DrawBatch& batch, const Rect& area) {
     return reach.Width() > 0 && reach.Height() > 0;
 }
 
+/// Whether the quad covers all of `area` with opaque pixels: it is upright, opaque in colour, and its picture is
+/// opaque over the part of it that falls on the area.
+bool Hides(const TextureCache& textures, const DrawBatch& batch, const Vertex* corners, const Rect& area) {
+    const Vertex &a = corners[0], &b = corners[1], &c = corners[2], &d = corners[3];
+    if (a.a != SDL_ALPHA_OPAQUE || b.a != SDL_ALPHA_OPAQUE || c.a != SDL_ALPHA_OPAQUE || d.a != SDL_ALPHA_OPAQUE)
+        return false;
+    // In order round the edge, along x first, and the picture the same way.
+    if (a.position.y != b.position.y || b.position.x != c.position.x || c.position.y != d.position.y ||
+        d.position.x != a.position.x || a.uv.y != b.uv.y || b.uv.x != c.uv.x || c.uv.y != d.uv.y || d.uv.x != a.uv.x)
+        return false;
+    // The edges are smoothed over a pixel.
+    if (!Rect::Between(a.position, c.position).Grown(-1).Contains(area) || !batch.clip.Contains(area)) return false;
+    const Vec2 span = c.position - a.position, uvSpan = c.uv - a.uv;
+    const auto inPicture = [&](Vec2 pixel) {
+        return Vec2{a.uv.x + (pixel.x - a.position.x) / span.x * uvSpan.x,
+                    a.uv.y + (pixel.y - a.position.y) / span.y * uvSpan.y};
+    };
+    return textures.IsOpaque(batch.picture, batch.pixelsPerUnit,
+                             Rect::Between(inPicture(area.min), inPicture(area.max)));
+}
+
+/// The batch of the frontmost quad that hides all of `area`: what lies behind it need not be drawn there.
+std::optional<size_t> FirstSeen(const TextureCache& textures, const DrawList& frame, const Rect& area) {
+    for (size_t index = frame.batches.size(); index-- > 0;) {
+        const DrawBatch& batch = frame.batches[index];
+        if (!batch.clip.Contains(area)) continue;
+        for (int first = batch.firstVertex + batch.vertexCount - kVerticesPerQuad; first >= batch.firstVertex;
+             first -= kVerticesPerQuad) {
+            if (Hides(textures, batch, &frame.vertices[first], area)) return index;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 SdlVideo::SdlVideo() {
@@ -74,7 +112,9 @@ Vec2 SdlRenderer::OutputSize() const {
     return {viewport.w, viewport.h};
 }
 
-void SdlRenderer::Present(const DrawList& frame) {
+void SdlRenderer::Present(const DrawList& asked) {
+    // Slow drift may be held back where it was.
+    DrawList frame = asked;
     const SDL_Rect viewport = Viewport();
     const std::optional<std::vector<Rect>> changed = ChangesIn(frame, viewport);
     if (windowIsCurrent_ && changed && changed->empty() && !patchIsStale_) return;
@@ -132,9 +172,12 @@ SDL_Rect SdlRenderer::Viewport() const {
     return {static_cast<int>(window.x - width) / 2, static_cast<int>(window.y - height) / 2, width, height};
 }
 
-std::optional<std::vector<Rect>> SdlRenderer::ChangesIn(const DrawList& frame, const SDL_Rect& viewport) const {
+std::optional<std::vector<Rect>> SdlRenderer::ChangesIn(DrawList& frame, const SDL_Rect& viewport) const {
     if (!lastFrame_ || !SDL_RectEquals(&viewport, &lastViewport_)) return std::nullopt;
-    return ChangedPixels(*lastFrame_, frame, {viewport.w, viewport.h});
+    return ChangedPixels(*lastFrame_, frame, {viewport.w, viewport.h}, kDriftShare * viewport.h,
+                         [this](const DrawBatch& batch, const Vertex* corners, const Rect& area) {
+                             return Hides(textures_, batch, corners, area);
+                         });
 }
 
 void SdlRenderer::Drawn(const DrawList& frame, const SDL_Rect& viewport) {
@@ -253,7 +296,7 @@ void SdlRenderer::Draw(const DrawList& frame, const SDL_Rect& viewport, const st
     const Rect whole{{}, {viewport.w, viewport.h}};
     if (!within) {
         SDL_RenderClear(renderer_.get());
-        return DrawBatches(frame, whole);
+        return DrawBatches(frame, whole, FirstSeen(textures_, frame, whole).value_or(0));
     }
     // A clear ignores the clip.
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
@@ -261,13 +304,17 @@ void SdlRenderer::Draw(const DrawList& frame, const SDL_Rect& viewport, const st
         const SDL_Rect pixels = Rounded(area.Intersection(whole));
         if (SDL_RectEmpty(&pixels)) continue;
         SDL_RenderSetClipRect(renderer_.get(), &pixels);
-        SDL_RenderFillRect(renderer_.get(), &pixels);
-        DrawBatches(frame, area.Intersection(whole));
+        const Rect inside = area.Intersection(whole);
+        const std::optional<size_t> seen = FirstSeen(textures_, frame, inside);
+        // What hides the whole area leaves nothing to clear.
+        if (!seen) SDL_RenderFillRect(renderer_.get(), &pixels);
+        DrawBatches(frame, inside, seen.value_or(0));
     }
 }
 
-void SdlRenderer::DrawBatches(const DrawList& frame, const Rect& area) {
-    for (const DrawBatch& batch : frame.batches) {
+void SdlRenderer::DrawBatches(const DrawList& frame, const Rect& area, size_t from) {
+    for (size_t index = from; index < frame.batches.size(); ++index) {
+        const DrawBatch& batch = frame.batches[index];
         const SDL_Rect clip = Rounded(batch.clip.Intersection(area));
         if (SDL_RectEmpty(&clip) || batch.vertexCount == 0 || !Meets(frame, batch, area)) continue;
         SDL_RenderSetClipRect(renderer_.get(), &clip);

@@ -48,12 +48,12 @@ private:
     Vec2 WindowPixels() const;
     SDL_Rect Viewport() const;
     /// What changed since the last frame drawn; null when all may have.
-    std::optional<std::vector<Rect>> ChangesIn(const DrawList& frame, const SDL_Rect& viewport) const;
+    std::optional<std::vector<Rect>> ChangesIn(DrawList& frame, const SDL_Rect& viewport) const;
     void Drawn(const DrawList& frame, const SDL_Rect& viewport);
     /// Within those rectangles of the output only, or all of it.
     void Draw(const DrawList& frame, const SDL_Rect& viewport, const std::vector<Rect>* within = nullptr);
-    /// What falls within that part of the output.
-    void DrawBatches(const DrawList& frame, const Rect& area);
+    /// What falls within that part of the output, from that batch on.
+    void DrawBatches(const DrawList& frame, const Rect& area, size_t from);
     void DrawBatchOf(const DrawList& frame, const DrawBatch& batch);
     /// Into a texture of the bitmap's size, leaving the window as it was.
     bool DrawInto(Bitmap& bitmap, const DrawList& frame);

@@ -1,6 +1,7 @@
 #include "platform/desktop/video/TextureCache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -31,6 +32,27 @@ void SwapRedAndBlue(std::vector<uint32_t>& pixels) {
         std::memcpy(first + next, &four, sizeof four);
     }
     for (; next < count; ++next) first[next] = SwappedRedAndBlue(first[next]);
+}
+
+constexpr int kBitsPerWord = 64;
+
+int WordsPerRow(int width) { return (width + kBitsPerWord - 1) / kBitsPerWord; }
+
+/// A bit for each opaque pixel; nothing if there is none.
+std::vector<uint64_t> OpaquePixels(const Bitmap& bitmap) {
+    const int words = WordsPerRow(bitmap.width);
+    std::vector<uint64_t> opaque(static_cast<size_t>(words) * bitmap.height);
+    bool any = false;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const uint32_t* row = &bitmap.pixels[static_cast<size_t>(y) * bitmap.width];
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (row[x] >> 24 != 0xff) continue;
+            opaque[static_cast<size_t>(y) * words + x / kBitsPerWord] |= uint64_t{1} << (x % kBitsPerWord);
+            any = true;
+        }
+    }
+    if (!any) opaque.clear();
+    return opaque;
 }
 
 SDL_BlendMode PremultipliedBlend() {
@@ -66,6 +88,29 @@ void TextureCache::EndFrame() {
     ++frame_;
 }
 
+bool TextureCache::IsOpaque(const PictureRef& picture, float pixelsPerUnit, const Rect& part) const {
+    const auto found = entries_.find({picture.get(), pixelsPerUnit});
+    if (found == entries_.end() || found->second.opaque.empty()) return false;
+    const Entry& entry = found->second;
+    // A pixel around it too, which filtering blends in.
+    const int left = std::max(0, static_cast<int>(std::floor(part.min.x * entry.width)) - 1);
+    const int top = std::max(0, static_cast<int>(std::floor(part.min.y * entry.height)) - 1);
+    const int right = std::min(entry.width, static_cast<int>(std::ceil(part.max.x * entry.width)) + 1);
+    const int bottom = std::min(entry.height, static_cast<int>(std::ceil(part.max.y * entry.height)) + 1);
+    if (left >= right || top >= bottom) return false;
+    const int words = WordsPerRow(entry.width);
+    for (int y = top; y < bottom; ++y) {
+        const uint64_t* row = &entry.opaque[static_cast<size_t>(y) * words];
+        for (int x = left; x < right;) {
+            const int bit = x % kBitsPerWord, count = std::min(kBitsPerWord - bit, right - x);
+            const uint64_t wanted = (count == kBitsPerWord ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << bit;
+            if ((row[x / kBitsPerWord] & wanted) != wanted) return false;
+            x += count;
+        }
+    }
+    return true;
+}
+
 TextureCache::Entry TextureCache::Upload(const PictureRef& picture, float pixelsPerUnit) const {
     Bitmap bitmap = picture->Rasterize(pixelsPerUnit);
     SDL_Texture* texture =
@@ -74,11 +119,18 @@ TextureCache::Entry TextureCache::Upload(const PictureRef& picture, float pixels
         LogError("Cannot draw a picture of {0} by {1} pixels: {2}", bitmap.width, bitmap.height, SDL_GetError());
         return {picture};
     }
+    std::vector<uint64_t> opaque = OpaquePixels(bitmap);
     SwapRedAndBlue(bitmap.pixels);
     SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * sizeof(uint32_t));
     SDL_SetTextureBlendMode(texture, PremultipliedBlend());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return {picture, decltype(Entry::texture)(texture), bitmap.pixels.size() * sizeof(uint32_t)};
+    return {picture,
+            decltype(Entry::texture)(texture),
+            bitmap.pixels.size() * sizeof(uint32_t),
+            0,
+            std::move(opaque),
+            bitmap.width,
+            bitmap.height};
 }
 
 }  // namespace lexmoor

@@ -25,6 +25,9 @@ public:
     SDL_Texture* Get(const PictureRef& picture, float pixelsPerUnit);
     /// What was not asked for since the last call is no longer on show.
     void EndFrame();
+    /// Whether every pixel of that part of the picture's texture, in fractions of it, is opaque; false for one that
+    /// has not been asked for.
+    bool IsOpaque(const PictureRef& picture, float pixelsPerUnit, const Rect& part) const;
 
 private:
     struct Entry {
@@ -32,6 +35,9 @@ private:
         Owned<SDL_Texture, SDL_DestroyTexture> texture;
         size_t bytes = 0;
         int64_t lastFrame = 0;
+        /// Which pixels are opaque, a bit each, row by row; empty when none is.
+        std::vector<uint64_t> opaque;
+        int width = 0, height = 0;
     };
 
     Entry Upload(const PictureRef& picture, float pixelsPerUnit) const;
